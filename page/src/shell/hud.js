@@ -1,0 +1,12 @@
+// Score line of the ticket.
+
+import { creditsEl, throwCountEl } from './dom.js';
+import { throwCountText } from '../play/scoring.js';
+
+export function showCredits(n) {
+  if (creditsEl) creditsEl.textContent = String(n);
+}
+
+export function showThrowCount(n) {
+  if (throwCountEl) throwCountEl.textContent = throwCountText(n);
+}

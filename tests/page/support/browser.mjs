@@ -1,0 +1,140 @@
+// Browser-test support for the game page. Usage in a test file:
+//
+//   import { launchBrowser, openGame } from '../support/browser.mjs';
+//   let browser;
+//   before(async () => { browser = await launchBrowser(); });
+//   after(async () => { await browser.close(); });
+//
+//   test('...', async () => {
+//     const game = await openGame(browser, { savedState: '{"credits":40}' });
+//     await game.page.clock.runFor(1000);         // paused clock, stepped by hand
+//     const states = await game.events('state');  // [{ json: '...' }, ...]
+//     await game.close();
+//   });
+//
+// openGame options (all optional):
+//   savedState   text handed to the page as initialisationData.savedState[0]
+//                ('' by default; null leaves the property out)
+//   host         false: no window.__JUCE__ at all (page without a host)
+//   three        false: three.min.js answers 404
+//   viewport     { width, height }, default 940 x 588 (the editor's game area)
+//   colorScheme  'light' | 'dark', reducedMotion, hasTouch, isMobile, userAgent
+//                (passed to browser.newContext)
+//   beforeGoto   async ({ context, page }) => {}: extra routes, init scripts...
+//                (routes added here win over the default ones)
+//   waitUntil    goto's wait condition, default 'domcontentloaded'
+//
+// The page comes from https://game.test/ built from the current sources by
+// buildPage(); three.min.js from the npm package. Every other request (the
+// web fonts, the high-score service) is aborted unless beforeGoto routes it.
+// The clock is paused at START_TIME before navigation; advance it with
+// page.clock.runFor(ms). Events are recorded in the page in emit order.
+
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { buildPage } from '../../../tools/page/build-page.mjs';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+
+export const ORIGIN = 'https://game.test';
+export const PAGE_URL = `${ORIGIN}/`;
+export const START_TIME = new Date('2026-01-05T12:00:00Z');
+
+const CHROMIUM_ARGS = [
+  '--headless',
+  '--no-sandbox',
+  '--use-angle=swiftshader',
+  '--enable-unsafe-swiftshader',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+let pageHtml = null;
+let threeJs = null;
+
+// Built once per test process.
+export function pageBytes() {
+  if (pageHtml === null) pageHtml = Buffer.from(buildPage(), 'utf8');
+  return pageHtml;
+}
+
+export function threeBytes() {
+  if (threeJs === null) threeJs = readFileSync(join(ROOT, 'node_modules/three/build/three.min.js'));
+  return threeJs;
+}
+
+export function launchBrowser() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+}
+
+// Stands in for the web view's page bridge: records every emitted event, in
+// order, in window.__hfEvents (payloads copied as JSON, as the host gets them).
+function fakeJuceBridge(savedState) {
+  window.__hfEvents = [];
+  const initialisationData = {};
+  if (savedState !== null) initialisationData.savedState = [savedState];
+  window.__JUCE__ = {
+    backend: {
+      emitEvent(id, payload) {
+        window.__hfEvents.push({ id, payload: JSON.parse(JSON.stringify(payload)) });
+      },
+    },
+    initialisationData,
+  };
+}
+
+export async function serveGame(context, { three = true } = {}) {
+  await context.route('**/*', (route) => route.abort());
+  await context.route(`${ORIGIN}/**`, (route) => {
+    const path = new URL(route.request().url()).pathname;
+    if (path === '/' || path === '/index.html') {
+      return route.fulfill({ status: 200, contentType: 'text/html', body: pageBytes() });
+    }
+    if (path === '/three.min.js' && three) {
+      return route.fulfill({ status: 200, contentType: 'text/javascript', body: threeBytes() });
+    }
+    return route.fulfill({ status: 404, body: 'not found' });
+  });
+}
+
+export async function openGame(browser, options = {}) {
+  const {
+    savedState = '',
+    host = true,
+    three = true,
+    viewport = { width: 940, height: 588 },
+    beforeGoto,
+    waitUntil = 'domcontentloaded',
+    ...contextOptions
+  } = options;
+
+  const context = await browser.newContext({ viewport, ...contextOptions });
+  await serveGame(context, { three });
+  if (host) await context.addInitScript(fakeJuceBridge, savedState);
+  const page = await context.newPage();
+  const pageErrors = [];
+  page.on('pageerror', (err) => pageErrors.push(err));
+  await page.clock.pauseAt(START_TIME);
+  if (beforeGoto) await beforeGoto({ context, page });
+  await page.goto(PAGE_URL, { waitUntil });
+
+  return {
+    context,
+    page,
+    pageErrors,
+    // Recorded events, all or of one id (then payloads only).
+    async events(id) {
+      const all = await page.evaluate(() => window.__hfEvents || []);
+      return id ? all.filter((e) => e.id === id).map((e) => e.payload) : all;
+    },
+    async clearEvents() {
+      await page.evaluate(() => { window.__hfEvents = []; });
+    },
+    close: () => context.close(),
+  };
+}

@@ -1,0 +1,97 @@
+// Builds the one served game page: the markup template with the style sheets,
+// the bridge script and the bundled game script inlined. three.min.js stays a
+// separate resource the page loads by its relative name.
+//
+//   node tools/page/build-page.mjs OUT_FILE
+//
+// Output is deterministic (same sources, same bytes) with CR LF line ends.
+
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { buildSync } from 'esbuild';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const PAGE_DIR = join(ROOT, 'page');
+
+function readText(path) {
+  return readFileSync(path, 'utf8');
+}
+
+// Inline content must not close its own element early.
+function assertNoClosingTag(text, tag, what) {
+  if (new RegExp(`</${tag}`, 'i').test(text)) {
+    throw new Error(`${what} contains "</${tag}" and cannot be inlined`);
+  }
+}
+
+// Style sheets in file-name order: the base sheet first, the plug-in layout after it.
+function styleElements() {
+  const dir = join(PAGE_DIR, 'styles');
+  return readdirSync(dir)
+    .filter((name) => name.endsWith('.css'))
+    .sort()
+    .map((name) => {
+      const css = readText(join(dir, name)).trim();
+      assertNoClosingTag(css, 'style', name);
+      return `<style>\n${css}\n</style>`;
+    })
+    .join('\n');
+}
+
+function bridgeScript() {
+  const js = readText(join(PAGE_DIR, 'src', 'bridge.js')).trim();
+  assertNoClosingTag(js, 'script', 'bridge.js');
+  return `<script>\n${js}\n</script>`;
+}
+
+function gameScript() {
+  const result = buildSync({
+    entryPoints: [join(PAGE_DIR, 'src', 'main.js')],
+    absWorkingDir: ROOT,
+    bundle: true,
+    format: 'iife',
+    platform: 'browser',
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
+    // The whole game runs as one strict-mode function scope.
+    banner: { js: '"use strict";' },
+    write: false,
+    logLevel: 'silent',
+  });
+  const js = result.outputFiles[0].text.trim();
+  assertNoClosingTag(js, 'script', 'game script');
+  return `<script>\n${js}\n</script>`;
+}
+
+function fill(template, placeholder, content) {
+  const parts = template.split(placeholder);
+  if (parts.length !== 2) {
+    throw new Error(`template must hold ${placeholder} exactly once`);
+  }
+  // split/join, not replace: '$' in the content must stay literal.
+  return parts.join(content);
+}
+
+export function buildPage() {
+  let html = readText(join(PAGE_DIR, 'index.template.html'));
+  html = fill(html, '<!--@STYLES-->', styleElements());
+  html = fill(html, '<!--@BRIDGE-->', bridgeScript());
+  html = fill(html, '<!--@GAME-->', gameScript());
+  return html.replace(/\r\n?/g, '\n').replace(/\n/g, '\r\n');
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const out = process.argv[2];
+  if (!out) {
+    console.error('usage: node tools/page/build-page.mjs OUT_FILE');
+    process.exit(2);
+  }
+  try {
+    writeFileSync(out, buildPage());
+  } catch (err) {
+    console.error(err.message);
+    process.exit(1);
+  }
+}
