@@ -1,0 +1,52 @@
+# The game page is assembled from its modules at build time; it, three.js, the sounds and the
+# badge are compiled into both deliverables as byte arrays (namespace BinaryData).
+
+find_program(HUMPENFLUG_NODE node REQUIRED)
+
+set(HUMPENFLUG_PAGE_HTML "${CMAKE_BINARY_DIR}/page/index.html")
+# A page built elsewhere can be compiled in instead, so the native side builds while the page
+# modules are half-way through a change.
+set(HUMPENFLUG_PREBUILT_PAGE "" CACHE FILEPATH "Use this index.html instead of assembling the page")
+set(HUMPENFLUG_THREE_JS "${CMAKE_SOURCE_DIR}/node_modules/three/build/three.min.js")
+
+if(NOT EXISTS "${HUMPENFLUG_THREE_JS}")
+    message(FATAL_ERROR "three.js missing: run 'npm ci' in ${CMAKE_SOURCE_DIR}")
+endif()
+
+file(GLOB_RECURSE _page_inputs CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/page/src/*"
+    "${CMAKE_SOURCE_DIR}/page/styles/*"
+    "${CMAKE_SOURCE_DIR}/page/*.html"
+    "${CMAKE_SOURCE_DIR}/tools/page/build-page.mjs")
+
+if(HUMPENFLUG_PREBUILT_PAGE)
+    configure_file("${HUMPENFLUG_PREBUILT_PAGE}" "${HUMPENFLUG_PAGE_HTML}" COPYONLY)
+else()
+    add_custom_command(
+        OUTPUT "${HUMPENFLUG_PAGE_HTML}"
+        COMMAND "${HUMPENFLUG_NODE}" "${CMAKE_SOURCE_DIR}/tools/page/build-page.mjs" "${HUMPENFLUG_PAGE_HTML}"
+        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+        DEPENDS ${_page_inputs}
+        COMMENT "Assembling the game page"
+        VERBATIM)
+endif()
+
+set(_asset_files
+    "${HUMPENFLUG_PAGE_HTML}"
+    "${HUMPENFLUG_THREE_JS}"
+    "${CMAKE_SOURCE_DIR}/assets/musik.mp3"
+    "${CMAKE_SOURCE_DIR}/assets/gulp.mp3"
+    "${CMAKE_SOURCE_DIR}/assets/applaus.mp3"
+    "${CMAKE_SOURCE_DIR}/assets/glasbruch.mp3")
+
+if(EXISTS "${CMAKE_SOURCE_DIR}/assets/tolvik-badge.svg")
+    list(APPEND _asset_files "${CMAKE_SOURCE_DIR}/assets/tolvik-badge.svg")
+endif()
+
+juce_add_binary_data(HumpenflugAssets SOURCES ${_asset_files})
+
+# Keep the arrays out of the plug-in's exported symbols.
+set_target_properties(HumpenflugAssets PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    POSITION_INDEPENDENT_CODE ON)

@@ -1,0 +1,70 @@
+// Saving and restoring the plug-in state, and the game-state text the page reports.
+
+#include "HumpenflugProcessor.h"
+
+namespace
+{
+// The page's progress keys, in the order they are stored.
+constexpr const char* gameStateKeys[] = { "credits", "throwCount", "nextTier", "muted", "first", "last", "contest" };
+
+const juce::Identifier gameProperty ("game");
+const juce::Identifier widthProperty ("width");
+} // namespace
+
+void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    auto state = valueTreeState.copyState();
+    state.setProperty (gameProperty, getGameState(), nullptr);
+    state.setProperty (widthProperty, editorWidth.load(), nullptr);
+
+    if (auto xml = state.createXml())
+    {
+        destData.reset();
+        copyXmlToBinary (*xml, destData);
+    }
+}
+
+void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (valueTreeState.state.getType().toString()))
+        return;
+
+    auto state = juce::ValueTree::fromXml (*xml);
+
+    setGameState (state.getProperty (gameProperty).toString());
+
+    const int width = state.getProperty (widthProperty, defaultEditorWidth);
+    editorWidth.store (juce::jlimit (minEditorWidth, maxEditorWidth, width));
+
+    state.removeProperty (gameProperty, nullptr);
+    state.removeProperty (widthProperty, nullptr);
+    valueTreeState.replaceState (state);
+}
+
+void HumpenflugProcessor::setGameState (const juce::String& text)
+{
+    const auto parsed = juce::JSON::parse (text);
+    const auto* source = parsed.getDynamicObject();
+
+    if (! parsed.isObject() || source == nullptr)
+        return;
+
+    auto filtered = juce::DynamicObject::Ptr (new juce::DynamicObject());
+
+    for (const auto* key : gameStateKeys)
+        if (source->hasProperty (key))
+            filtered->setProperty (key, source->getProperty (key));
+
+    const auto stored = juce::JSON::toString (juce::var (filtered.get()), true);
+
+    const juce::ScopedLock scope (stateLock);
+    gameState = stored;
+}
+
+juce::String HumpenflugProcessor::getGameState() const
+{
+    const juce::ScopedLock scope (stateLock);
+    return gameState;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+#include <memory>
+
+namespace hf
+{
+// The four compiled-in sounds, decoded once and shared read-only by every processor of the
+// process. Index 0 is the looping music, 1 "gulp", 2 "applaus", 3 "glasbruch".
+class SoundBank
+{
+public:
+    static constexpr int numSounds = 4;
+
+    SoundBank();
+
+    // Each sound is either empty (no channels, rate 0) or 2 channels at a positive rate.
+    std::array<juce::AudioBuffer<float>, numSounds> sounds;
+    std::array<double, numSounds> sampleRates {};
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (SoundBank)
+};
+
+// The bank shared by all processors alive at the same time: the first caller decodes it, the
+// last owner to let go frees it, and a later caller decodes it afresh.
+std::shared_ptr<SoundBank> getSharedSoundBank();
+} // namespace hf

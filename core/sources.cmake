@@ -1,0 +1,7 @@
+set(HUMPENFLUG_CORE_SOURCES
+    core/HumpenflugProcessor.cpp
+    core/ParameterText.cpp
+    core/PluginState.cpp
+    core/EventQueue.cpp
+    core/Renderer.cpp
+    core/SoundBank.cpp)

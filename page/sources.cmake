@@ -1,0 +1,2 @@
+set(HUMPENFLUG_PAGE_SOURCES
+    page/ResourceProvider.cpp)
