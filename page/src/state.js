@@ -51,6 +51,11 @@ export const game = {
   drinkFromRotZ: 0,
   catcherGulpPlayed: -1,
   rescue: null,
+
+  // Counters captured by one-shot timers: a timer of an earlier round or
+  // celebration leaves a later one alone.
+  roundSerial: 0,          // +1 at every launch
+  celebrationSerial: 0,    // +1 at every celebration
 };
 
 // The two main figures.

@@ -1,17 +1,17 @@
-// Play hooks the start-up sequence and the frame loop call.
-// Placeholder until the throw, physics, scoring and scene modules land here:
-// every export keeps its name; the bodies do nothing yet.
+// Play hooks that the start-up sequence and the frame loop call.
 
-// Start-up step 10: round state, physics constants and swing-meter band,
-// pointer handlers, game-over panel.
-export function setupPlay() {}
+import { overRestartBtn } from '../shell/index.js';
+import { setupThrowInput, stepThrowArm } from './throw.js';
+import { stepGlasses, drawSweetSpot } from './round.js';
+import { stepCatcherDrink, stepCatcherMood } from './celebration.js';
+import { updateRescue } from './rescue.js';
+import { restartGame } from './restart.js';
 
-// Game API restart (and the game-over button).
-export function restartGame() {}
+// Start-up: round state, swing-meter band, pointer handlers, game-over panel.
+export function setupPlay() {
+  drawSweetSpot();
+  setupThrowInput();
+  if (overRestartBtn) overRestartBtn.addEventListener('click', restartGame);
+}
 
-// Frame steps, in the order the loop calls them.
-export function stepGlasses(dt) {}      // 1. physics and round outcome, only while rolling
-export function stepCatcherDrink() {}   // 2. catcher's drink
-export function updateRescue() {}       // 3. rescue scene
-export function stepThrowArm() {}       // 4. throwing swing; may launch the glass
-export function stepCatcherMood() {}    // 6. head bob while celebrating, hand tap while idle
+export { restartGame, stepGlasses, stepCatcherDrink, updateRescue, stepThrowArm, stepCatcherMood };

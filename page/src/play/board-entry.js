@@ -1,0 +1,8 @@
+// Entry for a reached mark. Without a high-score service the waiting entry is
+// dropped at the reset; the mark itself stays counted.
+
+import { game } from '../state.js';
+
+export function openHighscoreForm() {
+  game.hsPending = false;
+}
