@@ -12,7 +12,7 @@ import { buildTent } from './scene/tent.js';
 import { stepCameraTour } from './scene/camera-tour.js';
 import { LIBRARY_MISSING, WEBGL_MISSING } from './scene/messages.js';
 import { buildTable } from './figures/table.js';
-import { acquireGlass } from './figures/glass-pool.js';
+import { acquireGlass } from './figures/glass.js';
 import { buildThrower } from './figures/thrower.js';
 import { buildCatcher } from './figures/catcher.js';
 import { buildCrowd } from './crowd/build.js';
