@@ -147,6 +147,14 @@ export function normalise(targetDb, ...channels) {
   return gain;
 }
 
+// Brings the peak to 1 and rounds it off with tanh: the quieter body of a transient-heavy sound
+// comes up while the peaks stay put. Call normalise afterwards for the final level.
+export function softLimit(drive, ...channels) {
+  normalise(0, ...channels);
+  const scale = 1 / Math.tanh(drive);
+  for (const ch of channels) for (let i = 0; i < ch.length; i++) ch[i] = Math.tanh(drive * ch[i]) * scale;
+}
+
 // 16-bit stereo PCM WAV with seeded triangular dither.
 export function writeWav(path, left, right, sampleRate, seed = 1) {
   const rng = makeRng(seed);

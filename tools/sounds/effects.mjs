@@ -1,5 +1,5 @@
 // The three short effects: a swallow, applause and breaking glass (44.1 kHz stereo).
-import { makeRng, biquad, normalise } from './dsp.mjs';
+import { makeRng, biquad, normalise, softLimit } from './dsp.mjs';
 
 export const EFFECT_RATE = 44100;
 
@@ -15,57 +15,56 @@ const stereo = (seconds) => {
   return [new Float32Array(n), new Float32Array(n)];
 };
 
-// One swallow: a wet click in the mouth, the throat's low thump and a rising liquid "glug".
+// One swallow: a wet click in the mouth, then the throat's low thump with a rising liquid "glug".
 export function renderGulp(seed = 101) {
   const rng = makeRng(seed);
   const fs = EFFECT_RATE;
   const [left, right] = stereo(GULP_SECONDS);
-  const mono = new Float32Array(left.length);
+  const n = left.length;
+  const mono = new Float32Array(n);
 
   // Lip/tongue click: a few milliseconds of band-passed noise.
+  const clickAt = Math.round(0.012 * fs);
   const click = new Float32Array(Math.round(0.012 * fs));
-  for (let i = 0; i < click.length; i++) click[i] = rng.bipolar() * Math.exp(-i / (0.002 * fs));
-  biquad('bandpass', 1800, 1.5, fs).process(click);
-  mono.set(click.map((x) => x * 0.5), Math.round(0.015 * fs));
+  for (let i = 0; i < click.length; i++) click[i] = rng.bipolar() * Math.exp(-i / (0.0015 * fs));
+  biquad('bandpass', 1200, 2, fs).process(click);
+  for (let i = 0; i < click.length; i++) mono[clickAt + i] += click[i] * 0.5;
 
   // Throat thump: low resonant body under the swallow.
-  const thumpStart = Math.round(0.07 * fs);
-  const thump = new Float32Array(Math.round(0.22 * fs));
+  const thumpAt = Math.round(0.06 * fs);
+  const thump = new Float32Array(n - thumpAt);
   for (let i = 0; i < thump.length; i++) {
     const t = i / fs;
-    const env = (1 - Math.exp(-t / 0.012)) * Math.exp(-t / 0.06);
-    thump[i] = env * (Math.sin(2 * Math.PI * (85 * t + 40 * t * t)) + 0.35 * rng.bipolar());
+    const env = (1 - Math.exp(-t / 0.008)) * Math.exp(-t / 0.045);
+    thump[i] = env * (Math.sin(2 * Math.PI * (90 * t + 60 * t * t)) + 0.3 * rng.bipolar());
   }
-  biquad('lowpass', 400, 0.9, fs).process(thump);
-  for (let i = 0; i < thump.length; i++) mono[thumpStart + i] += thump[i] * 1.2;
+  biquad('lowpass', 450, 0.9, fs).process(thump);
+  for (let i = 0; i < thump.length; i++) mono[thumpAt + i] += thump[i] * 1.1;
 
-  // Liquid bubbles: resonances whose pitch rises as the cavity closes.
+  // Liquid bubbles: resonances whose pitch rises as the cavity closes; each dies out fully.
   const bubbles = [
-    { at: 0.085, f0: 230, f1: 520, tau: 0.045, amp: 1.0 },
-    { at: 0.16, f0: 300, f1: 700, tau: 0.03, amp: 0.45 },
-    { at: 0.235, f0: 190, f1: 380, tau: 0.05, amp: 0.35 },
+    { at: 0.065, f0: 170, f1: 430, tau: 0.032, amp: 1.0 },
+    { at: 0.13, f0: 260, f1: 620, tau: 0.018, amp: 0.45 },
+    { at: 0.175, f0: 210, f1: 400, tau: 0.015, amp: 0.25 },
   ];
   for (const b of bubbles) {
     const start = Math.round(b.at * fs);
     let phase = 0;
-    for (let i = 0; start + i < mono.length && i < 0.25 * fs; i++) {
+    for (let i = 0; start + i < n; i++) {
       const t = i / fs;
-      const f = b.f0 + (b.f1 - b.f0) * (1 - Math.exp(-t / 0.04));
+      const f = b.f0 + (b.f1 - b.f0) * (1 - Math.exp(-t / 0.035));
       phase += (2 * Math.PI * f) / fs;
       const env = (1 - Math.exp(-t / 0.003)) * Math.exp(-t / b.tau);
       mono[start + i] += b.amp * env * Math.sin(phase);
     }
   }
 
-  // A soft fade so the tail ends in silence.
-  for (let i = 0; i < mono.length; i++) {
-    const tail = Math.min(1, (mono.length - i) / (0.05 * fs));
-    mono[i] *= tail;
-  }
-  biquad('highpass', 40, 0.7, fs).process(mono);
+  for (let i = 0; i < n; i++) mono[i] *= Math.min(1, (n - i) / (0.05 * fs));
+  biquad('highpass', 50, 0.7, fs).process(mono);
   left.set(mono);
   // Slightly later right channel keeps it centred but not flat.
-  for (let i = 0; i < mono.length; i++) right[i] = mono[Math.max(0, i - 8)];
+  for (let i = 0; i < n; i++) right[i] = mono[Math.max(0, i - 8)];
+  softLimit(2, left, right);
   normalise(-1, left, right);
   return [left, right];
 }
@@ -140,7 +139,9 @@ export function renderApplause(seed = 202) {
     const g = i / fadeLen;
     left[n - 1 - i] *= g; right[n - 1 - i] *= g;
   }
-  normalise(-1, left, right);
+  softLimit(2.2, left, right);
+  // A little extra headroom: the encoder's ringing lifts the peaks of dense noise.
+  normalise(-1.5, left, right);
   return [left, right];
 }
 
@@ -208,6 +209,7 @@ export function renderGlass(seed = 303) {
     const g = i / fadeLen;
     left[n - 1 - i] *= g; right[n - 1 - i] *= g;
   }
-  normalise(-1, left, right);
+  softLimit(1.8, left, right);
+  normalise(-2, left, right);
   return [left, right];
 }

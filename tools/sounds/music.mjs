@@ -35,24 +35,26 @@ function mixIn(bus, start, signal, gain, pan) {
 // which is what makes brass brighter when it is blown harder. Slight scoop up into the pitch,
 // delayed vibrato and a breath of noise at the start.
 const VOICES = {
-  trumpet: { attack: 0.018, release: 0.07, brightBase: 1.6, bright: 7.5, q: 1.1, vibrato: 0.0045,
+  trumpet: { attack: 0.018, release: 0.07, brightBase: 1.5, bright: 5.0, vibrato: 0.0045,
     scoop: 0.018, breath: 0.06, oscillators: 1, detune: 0, sub: 0, overshoot: 0.25, formant: 1400 },
-  flugelhorn: { attack: 0.032, release: 0.09, brightBase: 1.3, bright: 4.2, q: 0.9, vibrato: 0.006,
+  flugelhorn: { attack: 0.032, release: 0.09, brightBase: 1.1, bright: 3.0, vibrato: 0.006,
     scoop: 0.012, breath: 0.05, oscillators: 1, detune: 0, sub: 0.15, overshoot: 0.1, formant: 900 },
-  horn: { attack: 0.012, release: 0.06, brightBase: 1.4, bright: 4.0, q: 0.9, vibrato: 0,
+  horn: { attack: 0.012, release: 0.06, brightBase: 1.2, bright: 3.5, vibrato: 0,
     scoop: 0.01, breath: 0.03, oscillators: 2, detune: 6, sub: 0.1, overshoot: 0.2, formant: 700 },
-  tuba: { attack: 0.016, release: 0.08, brightBase: 1.2, bright: 3.2, q: 0.8, vibrato: 0,
+  tuba: { attack: 0.016, release: 0.08, brightBase: 1.0, bright: 2.6, vibrato: 0,
     scoop: 0.012, breath: 0.02, oscillators: 1, detune: 0, sub: 0.7, overshoot: 0.25, formant: 250 },
 };
 
-function brassNote(midi, seconds, voice) {
+export function brassNote(midi, seconds, voice) {
   const v = VOICES[voice];
   const fs = MUSIC_RATE;
   const f0 = midiToHz(midi);
   const holdN = Math.round(seconds * fs);
   const length = holdN + Math.round(v.release * 6 * fs);
   const out = new Float32Array(length);
-  const filter = svf();
+  // Two stages make a steep 24 dB/octave slope, so the upper harmonics fall away as in a horn.
+  const stage1 = svf();
+  const stage2 = svf();
   const formant = biquad('peak', v.formant, 1.2, fs, 4);
   const phases = Array.from({ length: v.oscillators }, () => rng.next());
   const detunes = phases.map((_, k) => (v.oscillators === 1 ? 0 : (k - 0.5) * v.detune) + rng.range(-3, 3));
@@ -79,9 +81,13 @@ function brassNote(midi, seconds, voice) {
     }
     s /= phases.length;
     s += v.breath * rng.bipolar() * Math.exp(-t / 0.04);
-    if ((i & 15) === 0) filter.set(pitch * (v.brightBase + v.bright * Math.min(1.2, amp)), v.q, fs);
+    if ((i & 15) === 0) {
+      const cutoff = pitch * (v.brightBase + v.bright * Math.min(1.2, amp));
+      stage1.set(cutoff, 0.54, fs);
+      stage2.set(cutoff, 1.31, fs);
+    }
     subPhase += (2 * Math.PI * pitch) / fs;
-    out[i] = amp * (filter.tick(s) + v.sub * Math.sin(subPhase));
+    out[i] = amp * (stage2.tick(stage1.tick(s)) + v.sub * Math.sin(subPhase));
   }
   formant.process(out);
   return out;
@@ -135,11 +141,25 @@ function chordPitchClasses(chordName) {
   return c.tones.map((t) => (c.root + t) % 12);
 }
 
-// Second voice: the nearest chord tone a third below, else a sixth, fourth or fifth below.
-function harmonyBelow(midi, chordName) {
-  const pcs = chordPitchClasses(chordName);
-  for (const gaps of [[3, 4], [8, 9], [5], [7]]) {
-    for (const gap of gaps) if (pcs.includes(((midi - gap) % 12 + 12) % 12)) return midi - gap;
+const MAJOR_STEPS = [0, 2, 4, 5, 7, 9, 11];
+
+// Scale of the section's key, bent to the chord where the chord leaves the key (E in C7).
+function scaleFor(keyRoot, chordName) {
+  const scale = MAJOR_STEPS.map((step) => (keyRoot + step) % 12);
+  for (const pc of chordPitchClasses(chordName)) {
+    if (scale.includes(pc)) continue;
+    const clash = scale.findIndex((s) => (s + 1) % 12 === pc || (s + 11) % 12 === pc);
+    if (clash >= 0) scale[clash] = pc;
+  }
+  return scale;
+}
+
+// Second voice in parallel thirds: the scale note two steps below the melody.
+function harmonyBelow(midi, chordName, keyRoot) {
+  const scale = scaleFor(keyRoot, chordName);
+  let steps = 0;
+  for (let m = midi - 1; m > midi - 12; m--) {
+    if (scale.includes(((m % 12) + 12) % 12) && ++steps === 2) return m;
   }
   return midi - 3;
 }
@@ -149,10 +169,11 @@ export function renderMusic() {
   if (period !== 6201 * 1152) throw new Error(`loop is ${period} samples`);
   const bus = makeStereoBus(period);
   const jitter = () => Math.round(rng.range(-0.004, 0.004) * MUSIC_RATE);
-  const sounds = { kick: kick(), snare: snare(), snareSoft: snare(0.55), choke: cymbal(0.09), crash: cymbal(0.9) };
+  const sounds = { kick: kick(), snare: snare(), snareSoft: snare(0.55), choke: cymbal(0.09), crash: cymbal(0.7) };
   const tubaRoot = (chordName) => inWindow(CHORDS[chordName].root, 34);
 
   let bar = 0;
+  let baritone = 55;
   for (const section of SECTIONS) {
     const lvl = section.level;
     section.chords.forEach((chordName, i) => {
@@ -171,8 +192,20 @@ export function renderMusic() {
         const leadPan = section.lead === 'trumpet' ? 0.6 : 0.42;
         mixIn(bus, start, brassNote(note.midi, seconds, section.lead), 0.42 * vel * lvl, leadPan);
         if (withHarmony) {
-          const second = harmonyBelow(note.midi, chordName);
+          const second = harmonyBelow(note.midi, chordName, CHORDS[section.key].root);
           mixIn(bus, start + jitter(), brassNote(second, seconds, section.lead), 0.3 * vel * lvl, 0.3);
+        }
+      }
+
+      // Baritone: a smooth counter line in half notes, nearest chord tone to the previous one.
+      if (section.counterLine) {
+        for (const beat of [0, 2]) {
+          const options = chordPitchClasses(chordName).map((pc) => inWindow(pc, 50));
+          const moves = options.filter((m) => m !== baritone);
+          baritone = moves.reduce((best, m) => (Math.abs(m - baritone) < Math.abs(best - baritone) ? m : best));
+          if (isLastBar && beat > 0) break;
+          mixIn(bus, barStart + beat * BEAT + jitter(), brassNote(baritone, (1.85 * BEAT) / MUSIC_RATE, 'flugelhorn'),
+            0.16 * lvl, 0.38);
         }
       }
 
@@ -207,7 +240,7 @@ export function renderMusic() {
 
       // Drums: bass drum on 1 and 3, snare (and a choked cymbal) on 2 and 4, crash on new sections.
       const hit = (sound, beat, gain, pan) => mixIn(bus, barStart + Math.round(beat * BEAT) + jitter(), sound, gain * lvl, pan);
-      if (i === 0 || (section.cymbals && i === 8) || isLastBar) hit(sounds.crash, 0, 0.22, 0.7);
+      if (i === 0 || (section.cymbals && i === 8) || isLastBar) hit(sounds.crash, 0, 0.13, 0.7);
       if (isLastBar) {
         hit(sounds.kick, 0, 0.55, 0.5);
         [3, 3.5].forEach((b, k) => hit(sounds.snare, b, 0.16 + 0.06 * k, 0.55));

@@ -20,7 +20,7 @@ const intro = {
     'C5:2 Eb5:2 A4:2 C5:2',
     'F5:4 Eb5:2 C5:2',
   ],
-  lead: 'trumpet', harmony: 'all', horns: 'backbeat', cymbals: false, level: 0.95,
+  key: 'Bb', lead: 'trumpet', harmony: 'all', horns: 'backbeat', cymbals: false, level: 0.95,
 };
 
 const sectionA = {
@@ -44,7 +44,7 @@ const sectionA = {
     'Bb4:2 F5:2 D5:2 C5:2',
     'Bb4:4 r:4',
   ],
-  lead: 'trumpet', harmony: 'second-half', horns: 'backbeat', cymbals: false, level: 0.9,
+  key: 'Bb', lead: 'trumpet', harmony: 'second-half', horns: 'backbeat', cymbals: false, level: 0.9,
 };
 
 const sectionB = {
@@ -68,7 +68,8 @@ const sectionB = {
     'F5:2 Eb5:2 C5:2 A4:2',
     'C5:2 Eb5:2 C5:2 A4:2',
   ],
-  lead: 'flugelhorn', harmony: 'second-half', horns: 'offbeats', cymbals: true, level: 0.88,
+  key: 'Bb', lead: 'flugelhorn', harmony: 'second-half', horns: 'offbeats', cymbals: true, level: 0.88,
+  counterLine: true,
 };
 
 const sectionA2 = { ...sectionA, name: "A'", harmony: 'all', cymbals: true, level: 1.0 };
@@ -94,7 +95,8 @@ const trio = {
     'Eb5:2 Bb4:2 G4:2 Bb4:2',
     'Eb5:4 r:4',
   ],
-  lead: 'flugelhorn', harmony: 'all', horns: 'backbeat', cymbals: false, level: 0.82,
+  key: 'Eb', lead: 'flugelhorn', harmony: 'all', horns: 'backbeat', cymbals: false, level: 0.82,
+  counterLine: true,
 };
 
 const coda = {
@@ -106,7 +108,7 @@ const coda = {
     'Bb4:2 D5:2 F5:2 Bb5:2',
     'Bb5:1 r:7',
   ],
-  lead: 'trumpet', harmony: 'all', horns: 'backbeat', cymbals: true, level: 1.0, finalStinger: true,
+  key: 'Bb', lead: 'trumpet', harmony: 'all', horns: 'backbeat', cymbals: true, level: 1.0, finalStinger: true,
 };
 
 export const SECTIONS = [intro, sectionA, sectionB, sectionA2, trio, coda];
