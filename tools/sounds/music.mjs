@@ -13,7 +13,8 @@ const BEAT = BAR / 4;
 const EIGHTH = BAR / 8;
 const LOOP_GAP = 1652;
 
-const rng = makeRng(7);
+// Reseeded at the start of every render so the result never depends on earlier calls.
+let rng = makeRng(7);
 
 function makeStereoBus(length) {
   return { left: new Float32Array(length), right: new Float32Array(length), length };
@@ -35,7 +36,7 @@ function mixIn(bus, start, signal, gain, pan) {
 // which is what makes brass brighter when it is blown harder. Slight scoop up into the pitch,
 // delayed vibrato and a breath of noise at the start.
 const VOICES = {
-  trumpet: { attack: 0.018, release: 0.07, brightBase: 1.5, bright: 5.0, vibrato: 0.0045,
+  trumpet: { attack: 0.018, release: 0.07, brightBase: 1.5, bright: 6.0, vibrato: 0.0045,
     scoop: 0.018, breath: 0.06, oscillators: 1, detune: 0, sub: 0, overshoot: 0.25, formant: 1400 },
   flugelhorn: { attack: 0.032, release: 0.09, brightBase: 1.1, bright: 3.0, vibrato: 0.006,
     scoop: 0.012, breath: 0.05, oscillators: 1, detune: 0, sub: 0.15, overshoot: 0.1, formant: 900 },
@@ -45,7 +46,7 @@ const VOICES = {
     scoop: 0.012, breath: 0.02, oscillators: 1, detune: 0, sub: 0.7, overshoot: 0.25, formant: 250 },
 };
 
-export function brassNote(midi, seconds, voice) {
+function brassNote(midi, seconds, voice) {
   const v = VOICES[voice];
   const fs = MUSIC_RATE;
   const f0 = midiToHz(midi);
@@ -165,6 +166,7 @@ function harmonyBelow(midi, chordName, keyRoot) {
 }
 
 export function renderMusic() {
+  rng = makeRng(7);
   const period = BAR * SECTIONS.reduce((n, s) => n + s.chords.length, 0);
   if (period !== 6201 * 1152) throw new Error(`loop is ${period} samples`);
   const bus = makeStereoBus(period);
