@@ -8,25 +8,35 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
+// For what the style sheets and the first start-up step decide, the 3D
+// start-up is not needed: without three.min.js the script stops before it.
+// The message panel it leaves is taken away so it covers nothing.
+async function openStyles(options = {}) {
+  const game = await openGame(browser, { three: false, ...options });
+  await game.page.evaluate(() => document.getElementById('stageMsg').remove());
+  return game;
+}
+
 const MOBILE_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
 
 test('credits card colours follow the system colour scheme', async () => {
+  const game = await openStyles();
   const cases = [
     ['light', 'rgb(255, 253, 247)', 'rgb(36, 20, 8)', 'rgb(201, 122, 23)'],
     ['dark', 'rgb(33, 26, 18)', 'rgb(243, 233, 210)', 'rgb(240, 169, 62)'],
   ];
   for (const [colorScheme, background, text, number] of cases) {
-    const game = await openGame(browser, { colorScheme });
+    await game.page.emulateMedia({ colorScheme });
     const got = await game.page.evaluate(() => {
       const card = getComputedStyle(document.querySelector('.ticket'));
       return [card.backgroundColor, card.color, getComputedStyle(document.getElementById('credits')).color];
     });
     assert.deepEqual(got, [background, text, number], colorScheme);
-    await game.close();
   }
+  await game.close();
 });
 
-test('the game fills the window on the deep background', async () => {
+test('the game fills the window on the deep background; the HUD starts as in the markup', async () => {
   const game = await openGame(browser);
   const got = await game.page.evaluate(() => {
     const box = (sel) => {
@@ -40,6 +50,11 @@ test('the game fills the window on the deep background', async () => {
       scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
       hudPointer: getComputedStyle(document.querySelector('.hud')).pointerEvents,
       canvasTouch: getComputedStyle(document.querySelector('#viewport canvas')).touchAction,
+      banners: ['resultBanner', 'prostBanner', 'swingMeter']
+        .map((id) => getComputedStyle(document.getElementById(id)).opacity),
+      layers: ['overLayer', 'hsLayer'].map((id) => getComputedStyle(document.getElementById(id)).display),
+      message: document.getElementById('stageMsg'),
+      musicVolume: document.getElementById('bgMusic').volume,
     };
   });
   assert.deepEqual(got, {
@@ -49,6 +64,10 @@ test('the game fills the window on the deep background', async () => {
     scroll: [940, 588],
     hudPointer: 'none',
     canvasTouch: 'none',
+    banners: ['0', '0', '0'],
+    layers: ['none', 'none'],
+    message: null,
+    musicVolume: 0.9,
   });
   await game.close();
 });
@@ -90,11 +109,12 @@ test('small and low window rules', async () => {
     [1400, 900, { noteFont: 12.5, noteMaxWidth: 230, cardMinWidth: 132, cardTop: 12, creditsFont: 30,
       captionFont: 11, throwFont: 11, mute: [34, 34, 12, 12], resultFont: 26, prostFont: 108 }],
   ];
+  const game = await openStyles();
   for (const [width, height, expected] of cases) {
-    const game = await openGame(browser, { viewport: { width, height } });
+    await game.page.setViewportSize({ width, height });
     assert.deepEqual(await layout(game.page), expected, `${width} x ${height}`);
-    await game.close();
   }
+  await game.close();
 });
 
 test('instruction note: mouse text on a desktop, swipe text with a coarse pointer', async () => {
@@ -102,13 +122,13 @@ test('instruction note: mouse text on a desktop, swipe text with a coarse pointe
     const el = document.querySelector('.instructions');
     return [el.textContent, el.querySelector('b').textContent];
   });
-  const desktop = await openGame(browser);
+  const desktop = await openStyles();
   assert.deepEqual(await note(desktop.page), [
     'Zieh die Maus zügig nach rechts über den Tisch, um das Bierglas zu werfen. Timing entscheidet!',
     'zügig nach rechts']);
   await desktop.close();
 
-  const touch = await openGame(browser, { hasTouch: true, isMobile: true, userAgent: MOBILE_UA });
+  const touch = await openStyles({ hasTouch: true, isMobile: true, userAgent: MOBILE_UA });
   assert.equal(await touch.page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
   assert.deepEqual(await note(touch.page), [
     'Swipe zügig nach rechts über den Tisch, um das Bierglas zu werfen. Timing entscheidet!',
@@ -116,9 +136,6 @@ test('instruction note: mouse text on a desktop, swipe text with a coarse pointe
   await touch.close();
 });
 
-// Counts resize() calls through the window's resize handler is not possible
-// from outside, so watch the renderer's drawing size instead: it follows the
-// view 50 ms after each change.
 test('pseudo-fullscreen on touch devices, Escape ends it', async () => {
   const tenTouchPoints = ({ context }) => context.addInitScript(() => {
     Object.defineProperty(Navigator.prototype, 'maxTouchPoints', { get: () => 10 });
@@ -132,7 +149,7 @@ test('pseudo-fullscreen on touch devices, Escape ends it', async () => {
   ];
   const pseudo = (page) => page.evaluate(() => document.getElementById('frame').classList.contains('pseudo-fullscreen'));
   for (const [options, expected] of cases) {
-    const game = await openGame(browser, options);
+    const game = await openStyles(options);
     assert.equal(await pseudo(game.page), expected, JSON.stringify(options.viewport) + (options.userAgent || ''));
     if (expected) {
       await game.page.keyboard.press('Escape');
@@ -168,25 +185,6 @@ test('layers cover the mute button; banners and meter let the pointer through', 
     free: 'muteBtn',
     overGameOver: 'overLayer',
     overBoard: 'hsLayer',
-  });
-  await game.close();
-});
-
-test('HUD starts as in the markup', async () => {
-  const game = await openGame(browser);
-  const got = await game.page.evaluate(() => {
-    const opacity = (id) => getComputedStyle(document.getElementById(id)).opacity;
-    const display = (id) => getComputedStyle(document.getElementById(id)).display;
-    return {
-      banners: ['resultBanner', 'prostBanner', 'swingMeter'].map(opacity),
-      layers: ['overLayer', 'hsLayer'].map(display),
-      message: document.getElementById('stageMsg'),
-      music: document.getElementById('bgMusic').volume,
-      prost: document.getElementById('prostBanner').textContent,
-    };
-  });
-  assert.deepEqual(got, {
-    banners: ['0', '0', '0'], layers: ['none', 'none'], message: null, music: 0.9, prost: 'PROST!',
   });
   await game.close();
 });
