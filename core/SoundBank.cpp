@@ -21,11 +21,18 @@ const std::array<EmbeddedSound, SoundBank::numSounds> embeddedSounds {{
     { BinaryData::glasbruch_mp3, BinaryData::glasbruch_mp3Size },
 }};
 
-void decodeInto (juce::AudioFormatManager& formats, const EmbeddedSound& source,
-                 juce::AudioBuffer<float>& sound, double& sampleRate)
+struct SharedBankHolder
 {
-    // The stream reads the compiled-in bytes in place; the reader takes it over.
-    auto stream = std::make_unique<juce::MemoryInputStream> (source.data, (size_t) source.size, false);
+    juce::SpinLock lock;
+    std::weak_ptr<SoundBank> bank;
+};
+} // namespace
+
+void decodeSound (juce::AudioFormatManager& formats, const void* data, size_t size,
+                  juce::AudioBuffer<float>& sound, double& sampleRate)
+{
+    // The stream reads the bytes in place; the reader takes it over.
+    auto stream = std::make_unique<juce::MemoryInputStream> (data, size, false);
     std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
 
     if (reader == nullptr || reader->lengthInSamples <= 0)
@@ -43,20 +50,13 @@ void decodeInto (juce::AudioFormatManager& formats, const EmbeddedSound& source,
     sampleRate = reader->sampleRate;
 }
 
-struct SharedBankHolder
-{
-    juce::SpinLock lock;
-    std::weak_ptr<SoundBank> bank;
-};
-} // namespace
-
 SoundBank::SoundBank()
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
     for (size_t i = 0; i < embeddedSounds.size(); ++i)
-        decodeInto (formats, embeddedSounds[i], sounds[i], sampleRates[i]);
+        decodeSound (formats, embeddedSounds[i].data, (size_t) embeddedSounds[i].size, sounds[i], sampleRates[i]);
 }
 
 std::shared_ptr<SoundBank> getSharedSoundBank()

@@ -5,6 +5,11 @@
 #include <array>
 #include <memory>
 
+namespace juce
+{
+class AudioFormatManager;
+}
+
 namespace hf
 {
 // The four compiled-in sounds, decoded once and shared read-only by every processor of the
@@ -23,6 +28,11 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE (SoundBank)
 };
+
+// Decodes one compressed sound held in memory (read in place) into 2 channels, a one-channel
+// file copied to both. Leaves sound and sampleRate untouched when no format can read it.
+void decodeSound (juce::AudioFormatManager& formats, const void* data, size_t size,
+                  juce::AudioBuffer<float>& sound, double& sampleRate);
 
 // The bank shared by all processors alive at the same time: the first caller decodes it, the
 // last owner to let go frees it, and a later caller decodes it afresh.
