@@ -2,6 +2,8 @@
 
 #include "HumpenflugProcessor.h"
 
+#include <limits>
+
 namespace
 {
 // The page's progress keys, in the order they are stored.
@@ -9,6 +11,24 @@ constexpr const char* gameStateKeys[] = { "credits", "throwCount", "nextTier", "
 
 const juce::Identifier gameProperty ("game");
 const juce::Identifier widthProperty ("width");
+
+// The text's leading decimal integer (blanks, an optional sign, digits; 0 when there is none).
+// Saturates instead of wrapping, so an absurdly large stored width still clamps to the top.
+int leadingInteger (const juce::String& text)
+{
+    auto s = text.getCharPointer().findEndOfWhitespace();
+    const auto negative = *s == '-';
+
+    if (*s == '-' || *s == '+')
+        ++s;
+
+    juce::int64 value = 0;
+
+    for (auto c = *s; c >= '0' && c <= '9'; c = *++s)
+        value = juce::jmin (value * 10 + (c - '0'), (juce::int64) std::numeric_limits<int>::max());
+
+    return (int) (negative ? -value : value);
+}
 } // namespace
 
 void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -35,7 +55,8 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
 
     setGameState (state.getProperty (gameProperty).toString());
 
-    const int width = state.getProperty (widthProperty, defaultEditorWidth);
+    const auto width = state.hasProperty (widthProperty) ? leadingInteger (state[widthProperty].toString())
+                                                         : defaultEditorWidth;
     editorWidth.store (juce::jlimit (minEditorWidth, maxEditorWidth, width));
 
     state.removeProperty (gameProperty, nullptr);
