@@ -188,3 +188,17 @@ test('layers cover the mute button; banners and meter let the pointer through', 
   });
   await game.close();
 });
+
+test('on a touch device the first touch shows the frame in fullscreen; on a desktop a click does not', async () => {
+  const fullscreenId = (page) => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+  const touch = await openStyles({ hasTouch: true, isMobile: true, userAgent: MOBILE_UA, viewport: { width: 800, height: 400 } });
+  await touch.page.touchscreen.tap(400, 200);
+  assert.equal(await fullscreenId(touch.page), 'frame');
+  assert.deepEqual(touch.pageErrors, []);
+  await touch.close();
+
+  const desktop = await openStyles();
+  await desktop.page.mouse.click(400, 200);
+  assert.equal(await fullscreenId(desktop.page), null);
+  await desktop.close();
+});
