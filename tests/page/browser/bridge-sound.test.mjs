@@ -93,11 +93,15 @@ test('without three.js: message panel, no state ever, music still on gestures', 
   assert.equal(panel.texts[3][1], 'Seite ohne Blocker neu laden.');
   assert.equal(await page.locator('canvas').count(), 0);
 
-  // the panel covers the view, mute button included, so a key press is the gesture
+  // gestures and the mute button still work; no state, not even at a restart
   await page.keyboard.press('Shift');
+  await page.click('#muteBtn');
   await page.clock.fastForward(3000);
   await page.evaluate(() => window.humpenflugRestart());
-  assert.deepEqual(await game.events(), [{ id: 'music', payload: { on: true, vol: 0.9 } }]);
+  assert.deepEqual(await game.events(), [
+    { id: 'music', payload: { on: true, vol: 0.9 } },
+    { id: 'music', payload: { on: false, vol: 0.9 } },
+  ]);
   await game.close();
 });
 
