@@ -90,10 +90,11 @@ function buildHead(P) {
   return head;
 }
 
+// Tilted outwards so the hand hangs beside the body, not inside the shorts.
 function buildRestingArm(P) {
   const arm = new THREE.Group();
   arm.position.set(-0.235, 1.34, 0.02);
-  arm.rotation.z = 0.2;
+  arm.rotation.z = -0.2;
   arm.add(mesh(cyl(0.075, 0.062, 0.34, 10), P.shirtMat, 0, -0.17, 0));
   arm.add(mesh(cyl(0.06, 0.055, 0.22, 10), P.skinMat, 0, -0.44, 0));
   arm.add(mesh(ball(0.075), P.skinMat, 0, -0.57, 0));
