@@ -2,6 +2,8 @@
 
 #include "ParameterText.h"
 
+#include "editor/HumpenflugEditor.h"
+
 HumpenflugProcessor::HumpenflugProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Ausgang", juce::AudioChannelSet::stereo(), true)),
       valueTreeState (*this, nullptr, "Humpenflug", createLayout()),
@@ -53,7 +55,7 @@ void HumpenflugProcessor::changeProgramName (int, const juce::String&) {}
 
 juce::AudioProcessorEditor* HumpenflugProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new HumpenflugEditor (*this);
 }
 
 bool HumpenflugProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

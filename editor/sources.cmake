@@ -1,1 +1,11 @@
-set(HUMPENFLUG_EDITOR_SOURCES)
+set(HUMPENFLUG_EDITOR_SOURCES
+    editor/HumpenflugEditor.cpp
+    editor/EditorPainting.cpp
+    editor/EditorLayout.cpp
+    editor/GameViewOptions.cpp
+    editor/PageEventForwarding.cpp
+    editor/EventTrace.cpp
+    editor/BrokenPipeGuard.cpp
+    editor/UiFonts.cpp
+    editor/TolvikLookAndFeel.cpp
+    editor/TolvikLookAndFeelDrawing.cpp)

@@ -1,0 +1,152 @@
+#include "WebViewSupport.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstring>
+#include <signal.h>
+
+extern "C" int juce_gtkWebkitMain (int argc, const char* const* argv);
+
+namespace juce::detail
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace hftest
+{
+namespace
+{
+juce::JUCEApplicationBase* noApplication() { return nullptr; }
+} // namespace
+
+std::optional<int> runAsWebViewHelperIfAsked (int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp (argv[1], "--juce-gtkwebkitfork-child") == 0)
+        return juce_gtkWebkitMain (argc, argv);
+
+    // A program (unlike a plug-in) starts the helper from its own executable, with the argument
+    // handled above; the instance function itself is never called.
+    juce::JUCEApplicationBase::createInstance = &noApplication;
+    return std::nullopt;
+}
+
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return false;
+
+        if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (2);
+    }
+
+    return true;
+}
+
+void pumpFor (int milliseconds)
+{
+    pumpUntil ([] { return false; }, milliseconds);
+}
+
+HumpenflugEditor::GameView* findGameView (juce::Component& editor)
+{
+    for (auto* child : editor.getChildren())
+        if (auto* view = dynamic_cast<HumpenflugEditor::GameView*> (child))
+            return view;
+
+    return nullptr;
+}
+
+juce::TextButton* findButton (juce::Component& editor, const juce::String& text)
+{
+    for (auto* child : editor.getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*> (child))
+            if (button->getButtonText() == text)
+                return button;
+
+    return nullptr;
+}
+
+juce::Array<int> webViewHelperProcesses()
+{
+    juce::Array<int> helpers;
+    const auto self = juce::String (getpid());
+
+    for (const auto& entry : juce::RangedDirectoryIterator (juce::File ("/proc"), false, "*", juce::File::findDirectories))
+    {
+        const auto folder = entry.getFile();
+        const auto pid = folder.getFileName().getIntValue();
+
+        if (pid <= 0)
+            continue;
+
+        // /proc/<pid>/stat: "pid (name) state ppid ..."; the name may hold blanks, so count from ')'.
+        const auto stat = folder.getChildFile ("stat").loadFileAsString();
+        const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false), " ", {});
+
+        if (fields.size() < 2 || fields[1] != self)
+            continue;
+
+        juce::MemoryBlock commandLine;
+        folder.getChildFile ("cmdline").loadFileAsData (commandLine);
+
+        if (std::string (static_cast<const char*> (commandLine.getData()), commandLine.getSize())
+                .find ("--juce-gtkwebkitfork-child") != std::string::npos)
+            helpers.add (pid);
+    }
+
+    return helpers;
+}
+
+bool clickOnScreen (juce::Point<int> screenPosition)
+{
+    auto* display = XOpenDisplay (nullptr);
+
+    if (display == nullptr)
+        return false;
+
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    const bool ok = XTestQueryExtension (display, &eventBase, &errorBase, &major, &minor);
+
+    if (ok)
+    {
+        XTestFakeMotionEvent (display, -1, screenPosition.x, screenPosition.y, CurrentTime);
+        XTestFakeButtonEvent (display, 1, True, CurrentTime);
+        XTestFakeButtonEvent (display, 1, False, 30);
+        XSync (display, False);
+    }
+
+    XCloseDisplay (display);
+    return ok;
+}
+
+EditorWindow::EditorWindow (HumpenflugProcessor& processorToUse)
+    : processor (processorToUse),
+      editorComponent (dynamic_cast<HumpenflugEditor*> (processor.createEditorAndMakeActive()))
+{
+    jassert (editorComponent != nullptr);
+
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr)
+    {
+        editorComponent->setTopLeftPosition (0, 0);
+        editorComponent->addToDesktop (0);
+        editorComponent->setVisible (true);
+    }
+}
+
+EditorWindow::~EditorWindow() { close(); }
+
+void EditorWindow::close()
+{
+    if (editorComponent == nullptr)
+        return;
+
+    // As a plug-in wrapper does: tell the processor first, then delete the editor.
+    processor.editorBeingDeleted (editorComponent.get());
+    editorComponent.reset();
+}
+} // namespace hftest
