@@ -13,7 +13,7 @@
 namespace
 {
 constexpr int pageTimeoutMs = 60000;
-constexpr double sampleRate = 48000.0;
+constexpr double sampleRate = 44100.0;
 constexpr int blockSize = 512;
 
 float peakOfNextBlocks (HumpenflugProcessor& processor, int numBlocks)
@@ -57,9 +57,10 @@ protected:
     {
         if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-
-        processor.prepareToPlay (sampleRate, blockSize);
     }
+
+    // Only the tests that listen to the output prepare it: resampling the sounds takes seconds.
+    void prepareAudio() { processor.prepareToPlay (sampleRate, blockSize); }
 
     bool waitForVisiblePage (HumpenflugEditor& editor)
     {
@@ -139,6 +140,7 @@ TEST_F (EditorWithWebView, TheStoredStateComesBackAndRestartResetsIt)
 
 TEST_F (EditorWithWebView, AClickIntoThePageMakesTheMusicAudible)
 {
+    prepareAudio();
     const auto since = hftest::traceLines().size();
     hftest::EditorWindow window (processor);
     ASSERT_TRUE (waitForVisiblePage (window.editor()));
@@ -161,6 +163,8 @@ TEST_F (EditorWithWebView, AClickIntoThePageMakesTheMusicAudible)
 
 TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
 {
+    prepareAudio();
+
     for (const bool afterLoading : { false, true })
     {
         SCOPED_TRACE (afterLoading ? "killed after the page loaded" : "killed before the page loaded");

@@ -4,6 +4,8 @@
 #include <X11/extensions/XTest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <signal.h>
 
 extern "C" int juce_gtkWebkitMain (int argc, const char* const* argv);
@@ -73,8 +75,15 @@ juce::TextButton* findButton (juce::Component& editor, const juce::String& text)
 
 juce::Array<int> webViewHelperProcesses()
 {
+    // /proc files report a size of 0, so they are read as streams.
+    const auto readAll = [] (const juce::File& file)
+    {
+        std::ifstream in (file.getFullPathName().toStdString(), std::ios::binary);
+        return std::string (std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>());
+    };
+
     juce::Array<int> helpers;
-    const auto self = juce::String (getpid());
+    const auto self = std::to_string (getpid());
 
     for (const auto& entry : juce::RangedDirectoryIterator (juce::File ("/proc"), false, "*", juce::File::findDirectories))
     {
@@ -84,18 +93,18 @@ juce::Array<int> webViewHelperProcesses()
         if (pid <= 0)
             continue;
 
-        // /proc/<pid>/stat: "pid (name) state ppid ..."; the name may hold blanks, so count from ')'.
-        const auto stat = folder.getChildFile ("stat").loadFileAsString();
-        const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false), " ", {});
+        // "pid (name) state ppid ...": the name may hold blanks, so read on from the last ')'.
+        const auto statLine = readAll (folder.getChildFile ("stat"));
+        const auto nameEnd = statLine.rfind (')');
 
-        if (fields.size() < 2 || fields[1] != self)
+        if (nameEnd == std::string::npos)
             continue;
 
-        juce::MemoryBlock commandLine;
-        folder.getChildFile ("cmdline").loadFileAsData (commandLine);
+        std::istringstream stat (statLine.substr (nameEnd + 1));
+        std::string state, parent;
+        stat >> state >> parent;
 
-        if (std::string (static_cast<const char*> (commandLine.getData()), commandLine.getSize())
-                .find ("--juce-gtkwebkitfork-child") != std::string::npos)
+        if (parent == self && readAll (folder.getChildFile ("cmdline")).find ("--juce-gtkwebkitfork-child") != std::string::npos)
             helpers.add (pid);
     }
 
