@@ -1,7 +1,9 @@
 // Page benchmark (not a test): loads the game page in headless Chromium with
 // the clock running for real and prints, per window size, the time from
 // navigation to the first rendered frame, the median and 95th-percentile
-// frame time and the draw calls per frame.
+// frame time, the script time spent inside each frame's callback (with
+// SwiftShader the GPU side dominates the frame time, the script time is what a
+// real GPU leaves) and the draw calls per frame.
 //
 //   node tools/page/bench-page.mjs [SECONDS] [WIDTHxHEIGHT ...]
 //
@@ -31,10 +33,12 @@ function instrument() {
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (cb) => raf((ts) => {
     const before = rec.draws;
+    const start = performance.now();
     cb(ts);
+    const scriptMs = performance.now() - start;
     const drawn = rec.draws - before;
     if (drawn > 0) {
-      rec.frames.push({ ts, draws: drawn });
+      rec.frames.push({ ts, draws: drawn, scriptMs });
       if (rec.firstFrameMs === null) rec.firstFrameMs = performance.now();
     }
   });
@@ -67,12 +71,15 @@ async function measure(browser, width, height) {
   for (let i = 1; i < frames.length; i++) deltas.push(frames[i].ts - frames[i - 1].ts);
   deltas.sort((a, b) => a - b);
   const draws = frames.map((f) => f.draws).sort((a, b) => a - b);
+  const script = frames.map((f) => f.scriptMs).sort((a, b) => a - b);
   return {
     size: `${width}x${height}`,
     firstFrameMs,
     frames: frames.length,
     medianMs: percentile(deltas, 0.5),
     p95Ms: percentile(deltas, 0.95),
+    scriptMedianMs: percentile(script, 0.5),
+    scriptP95Ms: percentile(script, 0.95),
     drawCalls: percentile(draws, 0.5),
     drawCallsMax: draws[draws.length - 1],
     errors,
@@ -87,6 +94,7 @@ try {
     console.log(
       `${r.size.padEnd(10)} first frame ${r.firstFrameMs.toFixed(0)} ms after navigation | `
       + `frame time median ${r.medianMs.toFixed(1)} ms, p95 ${r.p95Ms.toFixed(1)} ms (${r.frames} frames) | `
+      + `script per frame median ${r.scriptMedianMs.toFixed(1)} ms, p95 ${r.scriptP95Ms.toFixed(1)} ms | `
       + `draw calls per frame ${r.drawCalls} (max ${r.drawCallsMax})`,
     );
     for (const e of r.errors) console.log(`  page error: ${e}`);
