@@ -3,6 +3,7 @@
 
 import { view, crowd } from '../state.js';
 import { figurePalette } from '../figures/palette.js';
+import { mergeParts } from '../figures/merge.js';
 import { crowdLayout, lookForSeed, HAIR_COLORS } from './layout.js';
 import { ENERGY_MAX } from './energy.js';
 import { makeEnergyBar, setEnergyBar, showEnergyBars } from './energy-bars.js';
@@ -46,21 +47,36 @@ function add(parent, geo, mat, x = 0, y = 0, z = 0) {
   return m;
 }
 
-// Palm, four fingers and a thumb; spread 1 fans the fingers wide.
+// Palm, four fingers and a thumb; spread 1 fans the fingers wide. The six
+// boxes are merged into one shape per side and spread, shared by every guest.
+const handShapes = new Map();
+
 function openHand(S, side, spread) {
-  const hand = new THREE.Group();
-  add(hand, S.palmGeo, S.P.skinMat);
-  for (let i = 0; i < 4; i++) {
-    const a = FINGER_ANGLE[i] * spread;
-    const f = add(hand, S.fingerGeo, S.P.skinMat,
-      FINGER_BASE_X[i] + 0.042 * Math.sin(a), -0.0375 - 0.042 * Math.cos(a), 0);
-    f.rotation.z = a;
+  const key = `${side}:${spread}`;
+  let geo = handShapes.get(key);
+  if (!geo) {
+    const parts = [{ geometry: S.palmGeo }];
+    for (let i = 0; i < 4; i++) {
+      const a = FINGER_ANGLE[i] * spread;
+      parts.push({
+        geometry: S.fingerGeo,
+        x: FINGER_BASE_X[i] + 0.042 * Math.sin(a),
+        y: -0.0375 - 0.042 * Math.cos(a),
+        rotZ: a,
+      });
+    }
+    const t = -side * (0.55 + 0.5 * spread);
+    parts.push({
+      geometry: S.thumbGeo,
+      x: -0.045 * side + 0.03 * Math.sin(t),
+      y: -0.005 - 0.03 * Math.cos(t),
+      z: 0.005,
+      rotZ: t,
+    });
+    geo = mergeParts(parts);
+    handShapes.set(key, geo);
   }
-  const t = -side * (0.55 + 0.5 * spread);
-  const thumb = add(hand, S.thumbGeo, S.P.skinMat,
-    -0.045 * side + 0.03 * Math.sin(t), -0.005 - 0.03 * Math.cos(t), 0.005);
-  thumb.rotation.z = t;
-  return hand;
+  return new THREE.Mesh(geo, S.P.skinMat);
 }
 
 export function buildRevelers(x, z, scale, cheering, seed, facing, foreground) {

@@ -4,6 +4,7 @@ import { view } from '../state.js';
 import { TABLE_Y, TABLE_LEN, TABLE_CENTER_X } from './measures.js';
 import { checkerTexture } from '../scene/textures.js';
 import { mesh, halfTorusYZ } from './builders.js';
+import { mergeParts } from './merge.js';
 import { PRETZEL_CURVES, PRETZEL_TIPS, PRETZEL_JOINTS, saltParams } from './pretzel-shape.js';
 
 const PRETZEL_SPOTS = [[-3.6, 0.65], [-1.2, -0.68], [1.6, 0.68], [3.9, -0.6], [-4.8, -0.62]];
@@ -42,22 +43,26 @@ export function buildTable() {
 
 let pretzelParts = null;
 
+// The dough (three tubes, tip and joint spheres) is one shape shared by every
+// pretzel; only the salt scatter differs from pretzel to pretzel.
 function sharedPretzelParts() {
   if (pretzelParts) return pretzelParts;
   const curves = {};
-  const tubes = {};
+  const dough = [];
   for (const [name, c] of Object.entries(PRETZEL_CURVES)) {
     curves[name] = new THREE.CatmullRomCurve3(c.points.map((p) => new THREE.Vector3(p[0], p[1], p[2] || 0)));
-    tubes[name] = new THREE.TubeGeometry(curves[name], c.tubular, c.radius, c.radial, false);
+    dough.push({ geometry: new THREE.TubeGeometry(curves[name], c.tubular, c.radius, c.radial, false) });
   }
+  const tipGeo = new THREE.SphereGeometry(0.066, 10, 8);
+  const jointGeo = new THREE.SphereGeometry(0.072, 10, 8);
+  for (const [x, y, z] of PRETZEL_TIPS) dough.push({ geometry: tipGeo, x, y, z });
+  for (const [x, y, z] of PRETZEL_JOINTS) dough.push({ geometry: jointGeo, x, y, z });
   pretzelParts = {
     curves,
-    tubes,
-    dough: new THREE.MeshStandardMaterial({ color: 0x9a5f2a, roughness: 0.75 }),
-    salt: new THREE.MeshStandardMaterial({ color: 0xf5f0e0 }),
+    doughGeo: mergeParts(dough),
+    doughMat: new THREE.MeshStandardMaterial({ color: 0x9a5f2a, roughness: 0.75 }),
+    saltMat: new THREE.MeshStandardMaterial({ color: 0xf5f0e0 }),
     saltGeo: new THREE.BoxGeometry(0.028, 0.018, 0.028),
-    tipGeo: new THREE.SphereGeometry(0.066, 10, 8),
-    jointGeo: new THREE.SphereGeometry(0.072, 10, 8),
   };
   return pretzelParts;
 }
@@ -65,15 +70,12 @@ function sharedPretzelParts() {
 export function makePretzel(x, z) {
   const p = sharedPretzelParts();
   const g = new THREE.Group();
-  for (const name of Object.keys(PRETZEL_CURVES)) g.add(new THREE.Mesh(p.tubes[name], p.dough));
-  for (const t of PRETZEL_TIPS) g.add(mesh(p.tipGeo, p.dough, t[0], t[1], t[2]));
-  for (const j of PRETZEL_JOINTS) g.add(mesh(p.jointGeo, p.dough, j[0], j[1], j[2]));
-  for (const s of saltParams(Math.random)) {
+  g.add(new THREE.Mesh(p.doughGeo, p.doughMat));
+  const salt = saltParams(Math.random).map((s) => {
     const pt = p.curves[s.curve].getPoint(s.u);
-    const grain = mesh(p.saltGeo, p.salt, pt.x + s.dx, pt.y + s.dy, pt.z + s.lift);
-    grain.rotation.z = s.turn;
-    g.add(grain);
-  }
+    return { geometry: p.saltGeo, x: pt.x + s.dx, y: pt.y + s.dy, z: pt.z + s.lift, rotZ: s.turn };
+  });
+  g.add(new THREE.Mesh(mergeParts(salt), p.saltMat));
   g.rotation.x = -Math.PI / 2;                // lay it flat on the cloth
   g.rotation.z = (Math.random() - 0.5) * 1.2; // turned in its own plane, up to ±0.6
   g.scale.setScalar(0.42);

@@ -153,3 +153,32 @@ test('glass pool: reuse the earliest retired glass, grow only when none is free'
   assert.equal(a.beerRef.geometry, c.beerRef.geometry);
   assert.equal(a.beerRef.material, c.beerRef.material);
 });
+
+test('merged parts keep every box where a separate mesh would put it', async () => {
+  const { mergeParts } = await import('../../../page/src/figures/merge.js');
+  const box = new THREE.BoxGeometry(0.026, 0.085, 0.024);
+  const parts = [
+    { geometry: box },
+    { geometry: box, x: 0.03, y: -0.0375, rotZ: 0.55 },
+    { geometry: box, x: -0.045, y: -0.005, z: 0.005, rotZ: -1.05 },
+  ];
+  const merged = mergeParts(parts);
+  const count = box.attributes.position.count;
+  assert.equal(merged.attributes.position.count, 3 * count);
+  assert.equal(merged.index.count, 3 * box.index.count);
+  const v = new THREE.Vector3();
+  parts.forEach((p, k) => {
+    const m = new THREE.Mesh(box);
+    m.position.set(p.x || 0, p.y || 0, p.z || 0);
+    m.rotation.z = p.rotZ || 0;
+    m.updateMatrixWorld(true);
+    for (let i = 0; i < count; i++) {
+      v.fromBufferAttribute(box.attributes.position, i).applyMatrix4(m.matrixWorld);
+      const got = new THREE.Vector3().fromBufferAttribute(merged.attributes.position, k * count + i);
+      assert.ok(got.distanceTo(v) < 1e-7, `part ${k} vertex ${i}`);
+    }
+    // Faces of later parts point at their own vertices.
+    const first = merged.index.array[k * box.index.count];
+    assert.equal(first, box.index.array[0] + k * count);
+  });
+});
