@@ -1,0 +1,3 @@
+#include "TestSupport.h"
+
+static auto* const juceEnvironment = ::testing::AddGlobalTestEnvironment (new hftest::JuceEnvironment());
