@@ -27,7 +27,7 @@ function sharedParts() {
     torsoGeo: new THREE.CylinderGeometry(0.2, 0.24, 0.5, 10),
     neckGeo: new THREE.CylinderGeometry(0.07, 0.078, 0.1, 7),
     headGeo: new THREE.SphereGeometry(0.185, 14, 10),
-    eyeGeo: new THREE.SphereGeometry(0.021, 6, 5),
+    eyesGeo: null, // both eyes, merged below
     upperArmGeo: new THREE.CylinderGeometry(0.058, 0.05, 0.28, 6),
     forearmGeo: new THREE.CylinderGeometry(0.05, 0.047, 0.2, 6),
     palmGeo: new THREE.BoxGeometry(0.09, 0.075, 0.03),
@@ -37,6 +37,8 @@ function sharedParts() {
     phoneMat: new THREE.MeshStandardMaterial({ color: 0x1b1b20, roughness: 0.5 }),
     screenMat: new THREE.MeshBasicMaterial({ color: 0x9ed4ff }),
   };
+  const eyeGeo = new THREE.SphereGeometry(0.021, 6, 5);
+  shared.eyesGeo = mergeParts([-1, 1].map((sx) => ({ geometry: eyeGeo, x: 0.062 * sx, y: 0.165, z: 0.163 })));
   return shared;
 }
 
@@ -47,21 +49,23 @@ function add(parent, geo, mat, x = 0, y = 0, z = 0) {
   return m;
 }
 
-// Palm, four fingers and a thumb; spread 1 fans the fingers wide. The six
-// boxes are merged into one shape per side and spread, shared by every guest.
-const handShapes = new Map();
+// Forearm and open hand (palm, four fingers, thumb) in arm-pivot space;
+// spread 1 fans the fingers wide. All skin, so merged into one shape per side
+// and spread, shared by every guest.
+const HAND_Y = -0.5;
+const forearmShapes = new Map();
 
-function openHand(S, side, spread) {
+function forearmAndHand(S, side, spread) {
   const key = `${side}:${spread}`;
-  let geo = handShapes.get(key);
+  let geo = forearmShapes.get(key);
   if (!geo) {
-    const parts = [{ geometry: S.palmGeo }];
+    const parts = [{ geometry: S.forearmGeo, y: -0.37 }, { geometry: S.palmGeo, y: HAND_Y }];
     for (let i = 0; i < 4; i++) {
       const a = FINGER_ANGLE[i] * spread;
       parts.push({
         geometry: S.fingerGeo,
         x: FINGER_BASE_X[i] + 0.042 * Math.sin(a),
-        y: -0.0375 - 0.042 * Math.cos(a),
+        y: HAND_Y - 0.0375 - 0.042 * Math.cos(a),
         rotZ: a,
       });
     }
@@ -69,12 +73,12 @@ function openHand(S, side, spread) {
     parts.push({
       geometry: S.thumbGeo,
       x: -0.045 * side + 0.03 * Math.sin(t),
-      y: -0.005 - 0.03 * Math.cos(t),
+      y: HAND_Y - 0.005 - 0.03 * Math.cos(t),
       z: 0.005,
       rotZ: t,
     });
     geo = mergeParts(parts);
-    handShapes.set(key, geo);
+    forearmShapes.set(key, geo);
   }
   return new THREE.Mesh(geo, S.P.skinMat);
 }
@@ -123,10 +127,7 @@ export function buildRevelers(x, z, scale, cheering, seed, facing, foreground) {
     const pivot = new THREE.Group();
     pivot.position.set(px, 1.38, 0);
     add(pivot, S.upperArmGeo, accent, 0, -0.14, 0);
-    add(pivot, S.forearmGeo, P.skinMat, 0, -0.37, 0);
-    const hand = openHand(S, k === 0 ? -1 : 1, spread);
-    hand.position.y = -0.5;
-    pivot.add(hand);
+    pivot.add(forearmAndHand(S, k === 0 ? -1 : 1, spread));
     fig.add(pivot);
     return pivot;
   });
@@ -140,7 +141,7 @@ export function buildRevelers(x, z, scale, cheering, seed, facing, foreground) {
   head.position.y = 1.55;
   add(head, S.headGeo, P.skinMat, 0, 0.14, 0);
   add(head, new THREE.SphereGeometry(0.194, 12, 9), hair, 0, 0.14, -0.035);
-  for (const sx of [-1, 1]) add(head, S.eyeGeo, P.darkEyeMat, 0.062 * sx, 0.165, 0.163);
+  add(head, S.eyesGeo, P.darkEyeMat);
   add(head, new THREE.ConeGeometry(0.028, 0.055, 8), P.skinDarkMat, 0, 0.125, 0.182).rotation.x = Math.PI / 2;
   fig.mouthRef = add(head, new THREE.SphereGeometry(0.04, 10, 7), P.mouthDarkMat, 0, 0.068, 0.172);
   if (dirndl) {
