@@ -26,7 +26,7 @@ import {
 const MAX_STEP = 0.05; // the physics never integrates more than this per frame
 
 // One frame of the game, steps in fixed order.
-export function tick(dt) {
+function tick(dt) {
   if (game.state === 'rolling') stepGlasses(dt);
   stepCatcherDrink();
   updateRescue();
