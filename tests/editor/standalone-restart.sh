@@ -1,0 +1,72 @@
+#!/bin/sh
+# The standalone program keeps the game's progress across a restart: mute the game with a real
+# click, close the window with its close button, start again and check the page's first report.
+# Run on an X display (ctest starts it under xvfb-run).
+#
+#   standalone-restart.sh STANDALONE_PROGRAM XPROBE
+set -eu
+
+program=$1
+probe=$2
+work=$(mktemp -d)
+app=
+
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The framework's settings file lives under the home folder; keep it out of the real one.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_for_line() {   # file, pattern, count
+    i=0
+    while :; do
+        n=$(grep -c "$2" "$1" 2>/dev/null || true)
+        [ "${n:-0}" -lt "$3" ] || break
+        i=$((i + 1)); [ $i -le 600 ] || fail "no '$2' in $1"
+        sleep 0.1
+    done
+}
+
+start() {   # trace file
+    HUMPENFLUG_TRACE="$1" "$program" >"$1.log" 2>&1 &
+    app=$!
+    wait_for_line "$1" '^state ' 1
+    geometry=$("$probe" window Humpenflug) || fail "no window"
+    set -- $geometry
+    wx=$1 wy=$2 ww=$3 wh=$4
+}
+
+close_window() {
+    # The framework's close button, drawn at the right end of the title bar.
+    "$probe" click $((wx + ww - 21)) $((wy + 16))
+    i=0
+    while kill -0 "$app" 2>/dev/null; do
+        i=$((i + 1)); [ $i -le 300 ] || fail "the program did not quit"
+        sleep 0.1
+    done
+    app=
+}
+
+start "$work/first.trace"
+grep -q '^state .*\\"muted\\":false' "$work/first.trace" || fail "a fresh game is not muted"
+
+# The page's mute button sits in the bottom right corner of the game: window border 4, game
+# margin 10 and footer 76 px, button centre 29 px inside.
+"$probe" click $((wx + ww - 43)) $((wy + wh - 109))
+wait_for_line "$work/first.trace" '^state .*\\"muted\\":true' 1
+close_window
+
+grep -q filterState "$HOME/.config/Humpenflug.settings" || fail "no plug-in state in the settings file"
+
+start "$work/second.trace"
+first_report=$(grep -m1 '^state ' "$work/second.trace")
+echo "$first_report" | grep -q '\\"muted\\":true' || fail "state lost across the restart: $first_report"
+close_window
+
+echo "state kept across a restart: $first_report"
