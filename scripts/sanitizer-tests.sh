@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the bad-input test (and the core it links) with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of its own, and runs it through ctest.
+# Any sanitizer finding fails the run.
+#
+#   scripts/sanitizer-tests.sh BUILD_DIR [extra cmake arguments...]
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+    echo "usage: $0 BUILD_DIR [extra cmake arguments...]" >&2
+    exit 2
+fi
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$1"
+shift
+
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$root"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHUMPENFLUG_FUZZ_ONLY=ON \
+    -DHUMPENFLUG_BENCHMARKS=OFF \
+    "-DCMAKE_C_FLAGS=$sanitize" \
+    "-DCMAKE_CXX_FLAGS=$sanitize" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize" \
+    "${launcher[@]}" \
+    "$@"
+
+# Build tools run during the build (binary-data tool, test discovery) are instrumented too;
+# a leak report from them must not stop the build.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target humpenflug_fuzz_tests
+
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+ctest --test-dir "$build" --output-on-failure -R '^(StateFuzz|GameStateFuzz)\.'

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/HumpenflugProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace fuzz
+{
+// Everything a restore may change: the three parameters, the game-state text, the editor
+// width, and the blob the processor would save now (which also holds extra tree content).
+struct Snapshot
+{
+    std::array<float, 3> parameters {};
+    juce::String gameState;
+    int width = 0;
+    juce::MemoryBlock saved;
+
+    static Snapshot of (HumpenflugProcessor& processor)
+    {
+        Snapshot snapshot;
+        const auto& parameters = processor.getParameters();
+
+        for (size_t i = 0; i < snapshot.parameters.size(); ++i)
+            snapshot.parameters[i] = static_cast<juce::RangedAudioParameter*> (parameters[(int) i])->convertFrom0to1 (parameters[(int) i]->getValue());
+
+        snapshot.gameState = processor.getGameState();
+        snapshot.width = processor.editorWidth.load();
+        processor.getStateInformation (snapshot.saved);
+        return snapshot;
+    }
+
+    bool operator== (const Snapshot& other) const
+    {
+        return parameters == other.parameters && gameState == other.gameState && width == other.width && saved == other.saved;
+    }
+};
+
+inline std::ostream& operator<< (std::ostream& out, const Snapshot& snapshot)
+{
+    return out << "{ musik " << snapshot.parameters[0] << ", geraeusche " << snapshot.parameters[1]
+               << ", pegel " << snapshot.parameters[2] << ", width " << snapshot.width
+               << ", game " << snapshot.gameState.toStdString() << ", saved "
+               << juce::String::fromUTF8 (static_cast<const char*> (snapshot.saved.getData()) + 8, juce::jmax (0, (int) snapshot.saved.getSize() - 9)).toStdString()
+               << " }";
+}
+
+// A stored game-state text is empty or a one-line JSON object holding only the seven keys, in
+// their fixed order.
+inline ::testing::AssertionResult isValidStoredGameState (const juce::String& text)
+{
+    if (text.isEmpty())
+        return ::testing::AssertionSuccess();
+
+    if (text.containsAnyOf ("\r\n"))
+        return ::testing::AssertionFailure() << "not on one line: " << text;
+
+    const auto parsed = juce::JSON::parse (text);
+    const auto* object = parsed.getDynamicObject();
+
+    if (! parsed.isObject() || object == nullptr)
+        return ::testing::AssertionFailure() << "not a JSON object: " << text;
+
+    static const juce::StringArray keys { "credits", "throwCount", "nextTier", "muted", "first", "last", "contest" };
+    int previous = -1;
+
+    for (const auto& property : object->getProperties())
+    {
+        const auto index = keys.indexOf (property.name.toString());
+
+        if (index <= previous)
+            return ::testing::AssertionFailure() << "unknown, repeated or misplaced key \"" << property.name.toString() << "\" in " << text;
+
+        previous = index;
+    }
+
+    return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult isValidState (HumpenflugProcessor& processor)
+{
+    const auto width = processor.editorWidth.load();
+
+    if (width < minEditorWidth || width > maxEditorWidth)
+        return ::testing::AssertionFailure() << "width " << width;
+
+    for (auto* parameter : processor.getParameters())
+    {
+        const auto value = parameter->getValue();
+
+        if (! std::isfinite (value) || value < 0.0f || value > 1.0f)
+            return ::testing::AssertionFailure() << parameter->getName (100) << " at " << value;
+    }
+
+    return isValidStoredGameState (processor.getGameState());
+}
+} // namespace fuzz

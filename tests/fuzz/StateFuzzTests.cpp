@@ -1,0 +1,168 @@
+// Feeds thousands of broken, cut and odd state blobs to the restore: no crash, a refused blob
+// changes nothing, and an accepted one leaves a state that is valid and saves and restores.
+
+#include "FuzzSettings.h"
+#include "RandomInput.h"
+#include "StateChecks.h"
+
+namespace
+{
+class StateFuzz : public ::testing::Test
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI juceRuntime;
+    HumpenflugProcessor processor;
+
+    static juce::MemoryBlock save (HumpenflugProcessor& source)
+    {
+        juce::MemoryBlock blob;
+        source.getStateInformation (blob);
+        return blob;
+    }
+
+    // Real saved blobs to mutate: a fresh one, one with progress and changed levels, one with
+    // the root tag in capitals and extra tree content.
+    std::vector<juce::MemoryBlock> seedBlobs()
+    {
+        std::vector<juce::MemoryBlock> seeds { save (processor) };
+
+        HumpenflugProcessor played;
+        played.setGameState (juce::String::fromUTF8 (R"({"credits":420,"throwCount":37,"nextTier":600,"muted":false,"first":"Jürgen","last":"Müller","contest":true})"));
+        played.editorWidth = 1333;
+
+        for (auto* parameter : played.getParameters())
+            parameter->setValueNotifyingHost (0.3f);
+
+        seeds.push_back (save (played));
+
+        auto xml = juce::AudioProcessor::getXmlFromBinary (seeds.back().getData(), (int) seeds.back().getSize());
+        xml->setTagName ("HUMPENFLUG");
+        xml->setAttribute ("extra", "kept");
+        xml->createNewChildElement ("Note")->setAttribute ("text", "<&>\"");
+        juce::MemoryBlock odd;
+        juce::AudioProcessor::copyXmlToBinary (*xml, odd);
+        seeds.push_back (odd);
+
+        return seeds;
+    }
+};
+
+// What the framework's reader makes of a blob decides whether the restore may change anything.
+bool restoreMayApply (const juce::MemoryBlock& blob)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug");
+}
+
+juce::String gameTextOf (const juce::MemoryBlock& blob)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+    return xml != nullptr ? xml->getStringAttribute ("game") : juce::String();
+}
+} // namespace
+
+TEST_F (StateFuzz, BadBlobsChangeNothingAndAcceptedOnesLeaveAValidState)
+{
+    const auto seeds = seedBlobs();
+    fuzz::Engine engine (fuzz::seed);
+    const auto count = fuzz::iterations (12000);
+    int accepted = 0;
+
+    for (int i = 0; i < count && ! HasFailure(); ++i)
+    {
+        // Now and then start again from a real state, so that refusals are checked against
+        // progress and changed levels too.
+        if (i % 200 == 0)
+            processor.setStateInformation (seeds[(size_t) (i / 200) % seeds.size()].getData(), (int) seeds[(size_t) (i / 200) % seeds.size()].getSize());
+
+        const auto blob = fuzz::randomStateBlob (engine, seeds);
+        const auto before = fuzz::Snapshot::of (processor);
+
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+
+        if (! restoreMayApply (blob))
+        {
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "refused blob " << i << " changed the state";
+            continue;
+        }
+
+        ++accepted;
+        ASSERT_TRUE (fuzz::isValidState (processor)) << "blob " << i;
+
+        // A "game" text that is no JSON object keeps the text the processor had.
+        if (juce::JSON::parse (gameTextOf (blob)).getDynamicObject() == nullptr)
+            EXPECT_EQ (processor.getGameState(), before.gameState) << "blob " << i;
+
+        // What was accepted saves and restores unchanged into another processor.
+        if (accepted % 10 == 0)
+        {
+            HumpenflugProcessor other;
+            const auto saved = save (processor);
+            other.setStateInformation (saved.getData(), (int) saved.getSize());
+            EXPECT_EQ (fuzz::Snapshot::of (other), fuzz::Snapshot::of (processor)) << "blob " << i;
+        }
+    }
+
+    // The generators must reach both paths, or the test proves little.
+    EXPECT_GT (accepted, count / 10);
+    EXPECT_LT (accepted, count - count / 10);
+}
+
+TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
+{
+    const auto seeds = seedBlobs();
+
+    for (const auto& seed : seeds)
+    {
+        // Every cut of a real blob: up to 8 bytes is refused; beyond that the text is cut, and
+        // whatever parses must leave a valid state.
+        for (size_t size = 0; size <= seed.getSize() && ! HasFailure(); ++size)
+        {
+            const auto before = fuzz::Snapshot::of (processor);
+            processor.setStateInformation (seed.getData(), (int) size);
+
+            if (size <= 8)
+                EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "cut to " << size;
+            else
+                EXPECT_TRUE (fuzz::isValidState (processor)) << "cut to " << size;
+        }
+
+        // A zero or negative length field refuses the blob, whatever follows.
+        for (const juce::uint32 length : { 0u, 0x80000000u, 0xffffffffu })
+        {
+            auto blob = seed;
+            for (int b = 0; b < 4; ++b)
+                blob[(size_t) (4 + b)] = (char) ((length >> (8 * b)) & 0xffu);
+
+            const auto before = fuzz::Snapshot::of (processor);
+            processor.setStateInformation (blob.getData(), (int) blob.getSize());
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "length field " << length;
+        }
+    }
+}
+
+TEST_F (StateFuzz, SurvivesDeeplyNestedDocuments)
+{
+    fuzz::Engine engine (fuzz::seed);
+
+    for (const auto depth : { 1000, 10000, 100000 })
+    {
+        juce::String nestedElements;
+
+        for (int i = 0; i < depth; ++i) nestedElements << "<d>";
+        for (int i = 0; i < depth; ++i) nestedElements << "</d>";
+
+        const auto deepGame = fuzz::nestedJson (engine, depth);
+        const juce::String documents[] {
+            "<Humpenflug width=\"1000\">" + nestedElements + "</Humpenflug>",
+            "<Humpenflug game=\"" + fuzz::xmlEscaped (deepGame) + "\" width=\"1000\"/>",
+        };
+
+        for (const auto& document : documents)
+        {
+            const auto blob = fuzz::frameXml (document);
+            processor.setStateInformation (blob.getData(), (int) blob.getSize());
+            EXPECT_TRUE (fuzz::isValidState (processor)) << "depth " << depth;
+        }
+    }
+}
