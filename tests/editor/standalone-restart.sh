@@ -58,7 +58,14 @@ grep -q '^state .*\\"muted\\":false' "$work/first.trace" || fail "a fresh game i
 
 # The page's mute button sits in the bottom right corner of the game: window border 4, game
 # margin 10 and footer 76 px, button centre 29 px inside.
-"$probe" click $((wx + ww - 43)) $((wy + wh - 109))
+# The view shows once the page has loaded, which may come a moment after its first report: until
+# a click reaches the page (it answers with "music" events), click again.
+tries=0
+until grep -q '^music ' "$work/first.trace"; do
+    tries=$((tries + 1)); [ $tries -le 20 ] || fail "clicks do not reach the page"
+    "$probe" click $((wx + ww - 43)) $((wy + wh - 109))
+    sleep 1.5
+done
 wait_for_line "$work/first.trace" '^state .*\\"muted\\":true' 1
 close_window
 
