@@ -121,6 +121,7 @@ test('the page starts, draws the tent and attaches to the host', async () => {
   });
   assert.ok(drawn.draws > 100, `draw calls ${drawn.draws}`);
   assert.deepEqual([drawn.w, drawn.h], [940, 588]);
+  assert.ok(drawn.last, 'the canvas is the view\'s last child');
   assert.equal(await stageMessage(game.page), null);
 
   const stats = await pictureStats(game.page);
