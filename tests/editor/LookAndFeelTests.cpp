@@ -162,3 +162,53 @@ TEST (TolvikLookAndFeel, PopupMenusOpenInsideTheTargetsTopComponent)
     EXPECT_EQ (lf.getParentComponentForMenuOptions (both), &explicitParent);
 }
 } // namespace
+
+namespace
+{
+// Whether the knob's gold-to-orange value arc covers the track at this angle.
+bool valueArcCovers (double minimum, double maximum, double value, bool enabled, float angle)
+{
+    TolvikLookAndFeel lf;
+    juce::Slider slider (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox);
+    slider.setRange (minimum, maximum);
+    slider.setValue (value, juce::dontSendNotification);
+    slider.setEnabled (enabled);
+
+    const auto params = slider.getRotaryParameters();
+    juce::Image image (juce::Image::ARGB, 100, 100, true);
+    {
+        juce::Graphics g (image);
+        lf.drawRotarySlider (g, 0, 0, 100, 100, (float) slider.valueToProportionOfLength (value),
+                             params.startAngleRadians, params.endAngleRadians, slider);
+    }
+
+    // Bounds shrunk by 2: radius 48, track 5 px wide on radius 45.5; 0 rad points up, clockwise.
+    const auto x = juce::roundToInt (50.0f + 45.5f * std::sin (angle));
+    const auto y = juce::roundToInt (50.0f - 45.5f * std::cos (angle));
+    const auto pixel = image.getPixelAt (x, y);
+    EXPECT_GT (pixel.getAlpha(), 200) << "no track at " << angle;
+    return pixel.getRed() > 200 && pixel.getBlue() < 120;
+}
+
+TEST (TolvikLookAndFeel, ValueArcRunsFromTheStartOrFromTheMiddleOfASymmetricRange)
+{
+    const juce::Slider reference;
+    const auto start = reference.getRotaryParameters().startAngleRadians;
+    const auto end = reference.getRotaryParameters().endAngleRadians;
+    const auto at = [&] (float proportion) { return start + proportion * (end - start); };
+
+    EXPECT_TRUE (valueArcCovers (0.0, 1.0, 0.5, true, at (0.25f)));
+    EXPECT_FALSE (valueArcCovers (0.0, 1.0, 0.5, true, at (0.75f)));
+    EXPECT_FALSE (valueArcCovers (0.0, 1.0, 0.5, false, at (0.25f)));   // disabled: no value arc
+    EXPECT_FALSE (valueArcCovers (0.0, 1.0, 0.0, true, at (0.02f)));
+
+    // -1 .. 1 starts in the middle: empty at 0, the upper half at 1.
+    EXPECT_FALSE (valueArcCovers (-1.0, 1.0, 0.0, true, at (0.45f)));
+    EXPECT_FALSE (valueArcCovers (-1.0, 1.0, 1.0, true, at (0.25f)));
+    EXPECT_TRUE (valueArcCovers (-1.0, 1.0, 1.0, true, at (0.75f)));
+    EXPECT_TRUE (valueArcCovers (-1.0, 1.0, -1.0, true, at (0.25f)));
+
+    // -48 .. 6 is not symmetric: 0 dB lights the track from the start.
+    EXPECT_TRUE (valueArcCovers (-48.0, 6.0, 0.0, true, at (0.1f)));
+}
+} // namespace
