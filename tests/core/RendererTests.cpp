@@ -242,6 +242,18 @@ TEST_F (Renderer, MusicFadesOutAndResumesWhereItStopped)
     EXPECT_NEAR (resumed.getSample (1, 479), 0.8f * 480 / fadeSamples, 1.0e-5f) << "fading in over 400 ms";
 }
 
+TEST_F (Renderer, MusicLevelMovesOnWhileTheMusicIsSilent)
+{
+    setPlain (p, "musik", 0.5f);
+    run (levelRampSamples);
+
+    p.setMusic (true, 1.0f);
+    const auto out = process (p, 480);
+
+    for (int i = 0; i < out.getNumSamples(); ++i)
+        ASSERT_NEAR (out.getSample (1, i), 0.5f * (float) (i + 1) / fadeSamples, 1.0e-6f) << i;
+}
+
 TEST_F (Renderer, BottomOfTheOutputLevelIsSilence)
 {
     struct Case
