@@ -31,6 +31,8 @@ test('a hit: banner, applause, PROST, three gulps at their times, credits saved'
   let h = await hud(page);
   assert.equal(h.meter, true);
   assertMeterShows(h, DRAGS.hit);
+  // The band of speeds that reach the mouth, on the same scale.
+  assert.deepEqual(h.band.map((v) => Math.round(parseFloat(v) * 1000) / 1000), [52.158, 6.521]);
 
   const caughtAt = await advanceUntil(page, (s) => s.banner);
   h = await hud(page);

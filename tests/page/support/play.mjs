@@ -147,6 +147,7 @@ export function hud(page) {
       prost: has('prostBanner', 'show'),
       meter: has('swingMeter', 'show'),
       fill: el('swingFill').style.width,
+      band: [el('sweetspot').style.left, el('sweetspot').style.width],
       over: has('overLayer', 'show'),
       overText: el('overSub').textContent,
     };
