@@ -158,6 +158,32 @@ TEST_F (Parameters, ShownTextsFollowTheValue)
     }
 }
 
+TEST_F (Parameters, ShownTextsReadBackAsTheSameValue)
+{
+    struct Grid
+    {
+        const char* id;
+        float start, step;
+        int steps;
+    };
+
+    HumpenflugProcessor p;
+
+    for (const auto& g : { Grid { "musik", 0.0f, 0.01f, 100 }, Grid { "geraeusche", 0.0f, 0.01f, 100 },
+                           Grid { "pegel", -48.0f, 0.1f, 540 } })
+    {
+        auto& param = parameter (p, g.id);
+
+        for (int k = 0; k <= g.steps; ++k)
+        {
+            const auto value = g.start + g.step * (float) k;
+            const auto text = param.getText (param.convertTo0to1 (value), 1024);
+            param.setValueNotifyingHost (param.getValueForText (text));
+            ASSERT_NEAR (plain (p, g.id), value, 1.0e-4f) << g.id << " \"" << text << '"';
+        }
+    }
+}
+
 TEST_F (Processor, FixedAnswersToTheHost)
 {
     HumpenflugProcessor p;
