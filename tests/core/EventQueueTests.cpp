@@ -3,6 +3,7 @@
 #include "ProcessorInspector.h"
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -122,6 +123,44 @@ TEST_F (EventQueue, MusicEventsOfOneBlockTakeEffectInTheirOrder)
 
         process (p, 64);
         EXPECT_FLOAT_EQ (Inspector::musicTarget (p), c.target);
+    }
+}
+
+TEST_F (EventQueue, WritersOnTwoThreadsEachGetTheirOwnSlots)
+{
+    // Two writers racing for slots: every event of both lands exactly once.
+    constexpr int perWriter = 31;
+    HumpenflugProcessor p;
+
+    for (int round = 0; round < 200; ++round)
+    {
+        std::atomic<int> waiting { 2 };
+
+        auto write = [&p, &waiting] (int writer)
+        {
+            --waiting;
+            while (waiting.load() > 0)
+                std::this_thread::yield();
+
+            for (int i = 0; i < perWriter; ++i)
+                p.playSound (1, (float) (writer * perWriter + i + 1) / 64.0f);
+        };
+
+        std::thread a (write, 0);
+        std::thread b (write, 1);
+        a.join();
+        b.join();
+
+        std::vector<float> gains;
+        for (const auto& event : Inspector::pendingEvents (p))
+            gains.push_back (event.gain);
+        std::sort (gains.begin(), gains.end());
+
+        ASSERT_EQ (gains.size(), (size_t) (2 * perWriter)) << "round " << round;
+        for (int k = 0; k < 2 * perWriter; ++k)
+            ASSERT_EQ (gains[(size_t) k], (float) (k + 1) / 64.0f) << "round " << round;
+
+        process (p, 8);
     }
 }
 

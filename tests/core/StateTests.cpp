@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include <thread>
+
 using hftest::blobAround;
 using hftest::plain;
 using hftest::restore;
@@ -174,6 +176,35 @@ TEST_F (GameState, TextThatIsNoObjectLeavesTheStoredTextAlone)
         p.setGameState (text);
         EXPECT_EQ (p.getGameState(), R"({"credits": 10})") << '"' << text << '"';
     }
+}
+
+TEST_F (GameState, SavesWhileThePageReportsCarryOneWholeText)
+{
+    const juce::String texts[] = { R"({"credits":1,"first":"Anna"})", R"({"credits":200,"first":"Bernhard-Maximilian"})" };
+    const juce::String stored[] = { R"({"credits": 1, "first": "Anna"})", R"({"credits": 200, "first": "Bernhard-Maximilian"})" };
+
+    HumpenflugProcessor p;
+    p.setGameState (texts[0]);
+    std::atomic<bool> reporting { true };
+
+    std::thread page ([&]
+    {
+        for (int i = 0; i < 20000; ++i)
+            p.setGameState (texts[i % 2]);
+        reporting = false;
+    });
+
+    int saves = 0, torn = 0;
+    while (reporting.load() || saves == 0)
+    {
+        const auto xml = juce::parseXML (xmlTextOf (save (p)));
+        const auto game = xml != nullptr ? xml->getStringAttribute ("game") : juce::String();
+        torn += (game == stored[0] || game == stored[1]) ? 0 : 1;
+        ++saves;
+    }
+    page.join();
+
+    EXPECT_EQ (torn, 0) << "of " << saves << " saves";
 }
 
 //==============================================================================
