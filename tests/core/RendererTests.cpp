@@ -22,7 +22,7 @@ constexpr int longLength = 4096;
 enum TestSound
 {
     shortSound = 1,   // 100 samples, left 1, right 2
-    longSilence = 2,  // 4096 samples of silence, to keep a voice busy
+    longSound = 2,    // 4096 samples, silent unless a test makes it loud; keeps a voice busy
     steadySound = 3,  // 1000 samples, left 0.25, right 0.5
 };
 
@@ -79,7 +79,7 @@ protected:
         p.prepareToPlay (rate, 512);
         Inspector::resampled (p, 0) = positionMusic();
         Inspector::resampled (p, shortSound) = constantSound (100, 1.0f, 2.0f);
-        Inspector::resampled (p, longSilence) = constantSound (longLength, 0.0f, 0.0f);
+        Inspector::resampled (p, longSound) = constantSound (longLength, 0.0f, 0.0f);
         Inspector::resampled (p, steadySound) = constantSound (1000, 0.25f, 0.5f);
     }
 
@@ -96,10 +96,10 @@ protected:
     }
 };
 
-bool allZero (const juce::AudioBuffer<float>& out, int start = 0, int end = -1)
+bool allZero (const juce::AudioBuffer<float>& out, int start = 0)
 {
     for (int ch = 0; ch < out.getNumChannels(); ++ch)
-        for (int i = start; i < (end < 0 ? out.getNumSamples() : end); ++i)
+        for (int i = start; i < out.getNumSamples(); ++i)
             if (out.getSample (ch, i) != 0.0f)
                 return false;
     return true;
@@ -124,9 +124,9 @@ TEST_F (Renderer, SilentBeforeThePreparation)
 
 TEST_F (Renderer, EffectsOfOneBlockStartTogetherInTheLowestFreeSlots)
 {
-    p.playSound (longSilence, 1.0f);
+    p.playSound (longSound, 1.0f);
     p.playSound (shortSound, 1.0f);
-    p.playSound (longSilence, 1.0f);
+    p.playSound (longSound, 1.0f);
     run (256);   // slot 1 plays its 100 samples out and is free again
 
     p.playSound (shortSound, 1.0f);
@@ -150,7 +150,7 @@ TEST_F (Renderer, FullHouseTakesOverTheLongestPlayingVoice)
         int replacedSlot;
     };
 
-    const std::vector<int> fill22 (22, longSilence), fill23 (23, longSilence), fill24 (24, longSilence);
+    const std::vector<int> fill22 (22, longSound), fill23 (23, longSound), fill24 (24, longSound);
 
     const Case cases[] = {
         { "longest in a middle slot", { { 1, 1, 1, 1, 1, 2 }, fill23 }, 5 },
@@ -177,7 +177,7 @@ TEST_F (Renderer, FullHouseTakesOverTheLongestPlayingVoice)
         {
             const auto& voice = Inspector::voice (p, slot);
             EXPECT_TRUE (voice.active) << c.name << ", slot " << slot;
-            EXPECT_EQ (voice.sound, slot == c.replacedSlot ? steadySound : longSilence) << c.name << ", slot " << slot;
+            EXPECT_EQ (voice.sound, slot == c.replacedSlot ? steadySound : longSound) << c.name << ", slot " << slot;
         }
         EXPECT_EQ (Inspector::voice (p, c.replacedSlot).position, 256.0) << c.name;
     }
@@ -268,8 +268,8 @@ TEST_F (Renderer, BottomOfTheOutputLevelIsSilence)
         setPlain (p, "pegel", 0.0f);
         run (levelRampSamples);
 
-        Inspector::resampled (p, longSilence) = constantSound (longLength, 1.0f, 1.0f);
-        p.playSound (longSilence, 1.0f);
+        Inspector::resampled (p, longSound) = constantSound (longLength, 1.0f, 1.0f);
+        p.playSound (longSound, 1.0f);
         setPlain (p, "pegel", c.pegel);
         run (levelRampSamples);
 
@@ -279,7 +279,7 @@ TEST_F (Renderer, BottomOfTheOutputLevelIsSilence)
             ASSERT_NEAR (out.getSample (0, i), c.gain, 1.0e-6f) << c.pegel << " at " << i;
             ASSERT_EQ (out.getSample (0, i), out.getSample (1, i)) << c.pegel << " at " << i;
         }
-        Inspector::resampled (p, longSilence) = constantSound (longLength, 0.0f, 0.0f);
+        Inspector::resampled (p, longSound) = constantSound (longLength, 0.0f, 0.0f);
     }
 }
 
@@ -345,14 +345,14 @@ TEST_F (Renderer, LongBlocksUseTheEffectsLevelReachedAtTheirEnd)
         setPlain (p, "geraeusche", 1.0f);
         run (levelRampSamples);
 
-        Inspector::resampled (p, longSilence) = constantSound (longLength * 2, 1.0f, 1.0f);
-        p.playSound (longSilence, 1.0f);
+        Inspector::resampled (p, longSound) = constantSound (longLength * 2, 1.0f, 1.0f);
+        p.playSound (longSound, 1.0f);
         setPlain (p, "geraeusche", 0.5f);
         const auto out = process (p, c.blockSize);
 
         EXPECT_NEAR (out.getSample (0, 0), c.first, 1.0e-5f) << c.blockSize;
         EXPECT_NEAR (out.getSample (0, c.blockSize - 1), c.last, 1.0e-4f) << c.blockSize;
-        Inspector::resampled (p, longSilence) = constantSound (longLength, 0.0f, 0.0f);
+        Inspector::resampled (p, longSound) = constantSound (longLength, 0.0f, 0.0f);
     }
 }
 
@@ -416,7 +416,7 @@ TEST_F (Resampling, SoundsKeepTheirDurationAndPitchAtTheNewRate)
     auto zeroCrossings = [&resampled] (int channel)
     {
         int crossings = 0;
-        for (int i = 4800; i < 43200; ++i)   // 0.8 s away from both ends
+        for (int i = 4800; i < 43200; ++i)   // 0.8 s, kept 0.1 s away from both ends
             crossings += (resampled.getSample (channel, i - 1) < 0.0f) != (resampled.getSample (channel, i) < 0.0f) ? 1 : 0;
         return crossings;
     };
