@@ -1,7 +1,9 @@
 // Saving and restoring the plug-in state, and the game-state text the page reports.
 
 #include "HumpenflugProcessor.h"
+#include "ReaderLimits.h"
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -11,6 +13,7 @@ constexpr const char* gameStateKeys[] = { "credits", "throwCount", "nextTier", "
 
 const juce::Identifier gameProperty ("game");
 const juce::Identifier widthProperty ("width");
+const juce::Identifier valueProperty ("value");
 
 // The text's leading decimal integer (blanks, an optional sign, digits; 0 when there is none).
 // Saturates instead of wrapping, so an absurdly large stored width still clamps to the top.
@@ -46,6 +49,10 @@ void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // The XML reader recurses per element level: a hostile blob must not exhaust the stack.
+    if (sizeInBytes > 8 && ! hf::xmlNestingWithinLimit (static_cast<const char*> (data) + 8, (size_t) sizeInBytes - 8))
+        return;
+
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (valueTreeState.state.getType().toString()))
@@ -61,11 +68,21 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
 
     state.removeProperty (gameProperty, nullptr);
     state.removeProperty (widthProperty, nullptr);
+
+    // A stored value of "nan" cannot be clamped and would reach the audio as NaN: treat it as
+    // missing, so its parameter takes the default.
+    for (auto child : state)
+        if (std::isnan ((double) child.getProperty (valueProperty, 0.0)))
+            child.removeProperty (valueProperty, nullptr);
+
     valueTreeState.replaceState (state);
 }
 
 void HumpenflugProcessor::setGameState (const juce::String& text)
 {
+    if (! hf::jsonWithinReaderLimits (text))
+        return;
+
     const auto parsed = juce::JSON::parse (text);
     const auto* source = parsed.getDynamicObject();
 

@@ -4,6 +4,7 @@
 #include "FuzzSettings.h"
 #include "RandomInput.h"
 #include "StateChecks.h"
+#include "core/ReaderLimits.h"
 
 namespace
 {
@@ -31,7 +32,8 @@ TEST_F (GameStateFuzz, OddTextsAreFilteredOrIgnored)
     {
         const auto text = fuzz::randomGameStateText (engine);
         const auto before = fuzz::Snapshot::of (processor);
-        const auto parsed = juce::JSON::parse (text);
+        // Texts past the reader's limits are refused before parsing, here as in the filter.
+        const auto parsed = hf::jsonWithinReaderLimits (text) ? juce::JSON::parse (text) : juce::var();
 
         processor.setGameState (text);
         const auto stored = processor.getGameState();
@@ -95,16 +97,39 @@ TEST_F (GameStateFuzz, InvalidUtf8AndControlCharactersSurviveSaveAndRestore)
     }
 }
 
-TEST_F (GameStateFuzz, SurvivesDeepNesting)
+TEST_F (GameStateFuzz, RefusesTextsPastTheReadersLimits)
 {
     fuzz::Engine engine (fuzz::seed + 3);
+    processor.setGameState (R"({"credits":200,"throwCount":3,"nextTier":400,"muted":false,"first":"","last":"","contest":false})");
+    const auto kept = processor.getGameState();
 
-    for (const auto depth : { 1000, 10000, 100000 })
+    struct Case { juce::String text; bool accepted; };
+
+    const auto nested = [&] (int depth) { return "{\"credits\":" + juce::String::repeatedString ("[", depth - 1) + "1" + juce::String::repeatedString ("]", depth - 1) + "}"; };
+
+    const Case cases[] {
+        { nested (hf::maxNestingDepth), true },
+        { nested (hf::maxNestingDepth + 1), false },
+        { nested (100000), false },
+        { fuzz::nestedJson (engine, 100000), false },
+        { R"({"credits":999999999999999999})", true },        // 18 digits
+        { R"({"credits":9999999999999999999})", false },      // 19 digits may overflow the reader
+        { R"({"credits":-99999999999999999999999})", false },
+        { R"({"credits":0000000000000000000000001})", true },  // leading zeros count for nothing
+        { R"({"credits":1.2345678901234567890123})", true },   // long fractions are rounded
+        { R"({"credits":1e999999999})", true },
+        { R"({"credits":1e-9999999999})", false },
+        { R"({"credits":"99999999999999999999999"})", true },  // digits in a string are text
+        { R"({"first":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true },
+    };
+
+    for (const auto& c : cases)
     {
-        for (int variant = 0; variant < 4; ++variant)
-        {
-            processor.setGameState (fuzz::nestedJson (engine, depth));
-            EXPECT_TRUE (fuzz::isValidStoredGameState (processor.getGameState())) << "depth " << depth;
-        }
+        processor.setGameState (kept);
+        processor.setGameState (c.text);
+        const auto stored = processor.getGameState();
+
+        EXPECT_TRUE (fuzz::isValidStoredGameState (stored)) << c.text.substring (0, 80);
+        EXPECT_EQ (stored != kept, c.accepted) << c.text.substring (0, 80);
     }
 }

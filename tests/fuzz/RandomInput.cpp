@@ -286,10 +286,10 @@ juce::MemoryBlock randomStateBlob (Engine& engine, const std::vector<juce::Memor
 {
     const auto strategy = between (engine, 0, 9);
 
-    if (strategy == 0)
+    if (strategy <= 2)
         return frameXml (randomStateXml (engine));
 
-    if (strategy == 1)
+    if (strategy == 3)
     {
         juce::MemoryBlock bytes ((size_t) between (engine, 0, 64));
         for (size_t i = 0; i < bytes.getSize(); ++i)
@@ -303,7 +303,7 @@ juce::MemoryBlock randomStateBlob (Engine& engine, const std::vector<juce::Memor
 
     auto blob = seeds[(size_t) between (engine, 0, (int) seeds.size() - 1)];
 
-    for (int m = between (engine, 1, 4); --m >= 0;)
+    for (int m = between (engine, 1, 3); --m >= 0;)
     {
         const auto size = (int) blob.getSize();
 

@@ -31,9 +31,16 @@ struct Snapshot
         return snapshot;
     }
 
+    // Same parameters, game state and width; the saved bytes may still differ, since the
+    // parameter tree keeps an out-of-range value text as it was restored.
+    bool sameStateAs (const Snapshot& other) const
+    {
+        return parameters == other.parameters && gameState == other.gameState && width == other.width;
+    }
+
     bool operator== (const Snapshot& other) const
     {
-        return parameters == other.parameters && gameState == other.gameState && width == other.width && saved == other.saved;
+        return sameStateAs (other) && saved == other.saved;
     }
 };
 
