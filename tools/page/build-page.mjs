@@ -4,7 +4,7 @@
 //
 //   node tools/page/build-page.mjs OUT_FILE
 //
-// Output is deterministic (same sources, same bytes) with CR LF line ends.
+// Output is deterministic (same sources, same bytes): UTF-8 with a byte-order mark, CR LF line ends.
 
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -79,7 +79,10 @@ export function buildPage() {
   html = fill(html, '<!--@STYLES-->', styleElements());
   html = fill(html, '<!--@BRIDGE-->', bridgeScript());
   html = fill(html, '<!--@GAME-->', gameScript());
-  return html.replace(/\r\n?/g, '\n').replace(/\n/g, '\r\n');
+  // The byte-order mark makes the encoding unmistakable: the Linux web view gets the page from
+  // the resource provider without a charset and would otherwise read it as windows-1252,
+  // ignoring the meta tag.
+  return '\uFEFF' + html.replace(/\r\n?/g, '\n').replace(/\n/g, '\r\n');
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

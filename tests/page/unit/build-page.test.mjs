@@ -37,7 +37,8 @@ test('base style sheet first, plug-in layout after it, both in the head', () => 
   assert.match(sheets[1], /position: fixed/);
 });
 
-test('German texts stay UTF-8', () => {
+test('German texts stay UTF-8, marked as such by a leading byte-order mark', () => {
+  assert.ok(html.startsWith('\uFEFF<!DOCTYPE html>'));
   assert.ok(html.includes('0 Würfe'));
   assert.ok(html.includes('zügig nach rechts'));
   assert.ok(html.includes('🔊'));
