@@ -49,8 +49,8 @@ void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // The XML reader recurses per element level: a hostile blob must not exhaust the stack.
-    if (sizeInBytes > 8 && ! hf::xmlNestingWithinLimit (static_cast<const char*> (data) + 8, (size_t) sizeInBytes - 8))
+    // A hostile blob must not run the XML reader out of stack or into an endless expansion.
+    if (sizeInBytes > 8 && ! hf::xmlWithinReaderLimits (static_cast<const char*> (data) + 8, (size_t) sizeInBytes - 8))
         return;
 
     const auto xml = getXmlFromBinary (data, sizeInBytes);

@@ -7,17 +7,19 @@
 
 // Checks made before a restored or reported text reaches JUCE's XML and JSON readers. Both
 // readers recurse once per nesting level, so a deeply nested text runs them out of stack; the
-// JSON reader also collects integer parts and exponents in fixed-size integers that overflow.
-// The state and the page's text nest two levels deep and hold small numbers, so texts past
-// these limits are refused like any other unreadable text.
+// XML reader expands a document type's entities endlessly when they refer to themselves; the
+// JSON reader collects integer parts and exponents in fixed-size integers that overflow.
+// The state and the page's text nest two levels deep, hold small numbers and declare no
+// document type, so texts past these limits are refused like any other unreadable text.
 namespace hf
 {
 constexpr int maxNestingDepth = 64;
 constexpr int maxIntegerDigits = 18;   // fits a 64-bit integer
 constexpr int maxExponentDigits = 9;   // fits a 32-bit integer
 
-// True when no element of the XML text lies deeper than maxNestingDepth.
-inline bool xmlNestingWithinLimit (const char* text, size_t numBytes)
+// True when no element of the XML text lies deeper than maxNestingDepth and the text has no
+// document type declaration.
+inline bool xmlWithinReaderLimits (const char* text, size_t numBytes)
 {
     const auto* end = text + numBytes;
     int depth = 0;
@@ -51,15 +53,10 @@ inline bool xmlNestingWithinLimit (const char* text, size_t numBytes)
         if (startsWith ("<![CDATA["))       { p = skipPast (p + 9, "]]>"); continue; }
         if (startsWith ("<?"))              { p = skipPast (p + 2, "?>"); continue; }
 
+        // A document type declaration: the reader expands its entities without a limit, and
+        // one that refers to itself never ends. Saved states have none.
         if (startsWith ("<!"))
-        {
-            // A declaration, possibly with an internal subset holding further declarations.
-            int brackets = 0;
-            for (++p; p < end && ! (*p == '>' && brackets <= 0); ++p)
-                brackets += (*p == '[') ? 1 : (*p == ']') ? -1 : 0;
-            p += (p < end) ? 1 : 0;
-            continue;
-        }
+            return false;
 
         const auto closing = startsWith ("</");
         char quote = 0;

@@ -148,7 +148,7 @@ juce::String randomAttributeValue (Engine& engine)
     static const char* const values[] {
         "", "0", "960", "100", "5000", "719", "2401", "-2147483648", "2147483648", "-6442450944",
         "99999999999999999999", " 1200", "+1500", "1e3", "0x500", "abc", "nan", "inf", "-inf", "1200.7",
-        "-0", "&#0;", "&#x110000;", "&#99999999999;", "&unknown;", "&amp", "\xc3\xa4", "\xff\xfe", "0.5",
+        "-0", "&game;", "&#0;", "&#x110000;", "&#99999999999;", "&unknown;", "&amp", "\xc3\xa4", "\xff\xfe", "0.5",
         "1e309", "-1e309", "1e-320", "-48.05", "6.000001", "-47.95", "NaN", "&#10;&#13;&#9;"
     };
 
@@ -238,7 +238,8 @@ juce::String randomGameStateText (Engine& engine)
 
 juce::String randomStateXml (Engine& engine)
 {
-    static const char* const declarations[] { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ", "", "<?xml version=\"9\"?>", "<?xml ", "<!DOCTYPE x [<!ENTITY e \"e\">]>" };
+    static const char* const declarations[] { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ", "", "<?xml version=\"9\"?>", "<?xml ",
+                                                "<!DOCTYPE x [<!ENTITY e \"e\">]>", "<!DOCTYPE Humpenflug [<!ENTITY game \"&game;\">]>" };
     static const char* const tags[] { "Humpenflug", "Humpenflug", "HUMPENFLUG", "humpenflug", "Humpenflugx", "Humpen", "PARAM", "a:Humpenflug", "" };
 
     const juce::String tag (pick (engine, tags));

@@ -54,15 +54,15 @@ std::string textOf (const juce::MemoryBlock& blob)
     return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8).substring (0, 2000).toStdString() : std::string();
 }
 
-bool nestingWithinLimit (const juce::MemoryBlock& blob)
+bool withinReaderLimits (const juce::MemoryBlock& blob)
 {
-    return blob.getSize() <= 8 || hf::xmlNestingWithinLimit (static_cast<const char*> (blob.getData()) + 8, blob.getSize() - 8);
+    return blob.getSize() <= 8 || hf::xmlWithinReaderLimits (static_cast<const char*> (blob.getData()) + 8, blob.getSize() - 8);
 }
 
 // What the framework's reader makes of a blob decides whether the restore may change anything.
 bool restoreMayApply (const juce::MemoryBlock& blob)
 {
-    if (! nestingWithinLimit (blob))
+    if (! withinReaderLimits (blob))
         return false;
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
@@ -250,5 +250,25 @@ TEST_F (StateFuzz, NonNumericParameterValuesNeverReachTheParameters)
         processor.setStateInformation (blob.getData(), (int) blob.getSize());
         EXPECT_EQ (fuzz::Snapshot::of (processor).parameters[0], c.musik) << c.value;
         EXPECT_TRUE (fuzz::isValidState (processor)) << c.value;
+    }
+}
+
+TEST_F (StateFuzz, RefusesDocumentTypeDeclarations)
+{
+    // The framework's writer never declares a document type; the reader would expand these
+    // entities forever.
+    const char* const documents[] {
+        R"(<!DOCTYPE Humpenflug [<!ENTITY a "&a;">]><Humpenflug game="&a;" width="1000"/>)",
+        R"(<!DOCTYPE Humpenflug [<!ENTITY a "x&b;"><!ENTITY b "y&a;">]><Humpenflug width="1000">&a;</Humpenflug>)",
+        R"(<!DOCTYPE Humpenflug [<!ENTITY a "&a;&a;&a;&a;&a;&a;&a;&a;">]><Humpenflug width="&a;"/>)",
+        R"(<!DOCTYPE Humpenflug SYSTEM "/etc/passwd"><Humpenflug game="&x;" width="1000"/>)",
+    };
+
+    for (const auto* document : documents)
+    {
+        const auto blob = fuzz::frameXml (document);
+        const auto before = fuzz::Snapshot::of (processor);
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        EXPECT_EQ (fuzz::Snapshot::of (processor), before) << document;
     }
 }
