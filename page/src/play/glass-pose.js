@@ -2,13 +2,11 @@
 
 import { gripWorld, aimArmQuat, SHOULDER_R } from './drinkPoses.js';
 
-const tmpV = () => new THREE.Vector3();
+// Made on first use: THREE is not there when the module loads in Node.
 let scratch = null;
 
 function scratchObjects() {
-  if (!scratch) {
-    scratch = { v: tmpV(), w: tmpV(), q: new THREE.Quaternion(), q2: new THREE.Quaternion() };
-  }
+  if (!scratch) scratch = { v: new THREE.Vector3(), q: new THREE.Quaternion(), q2: new THREE.Quaternion() };
   return scratch;
 }
 

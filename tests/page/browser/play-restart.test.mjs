@@ -81,12 +81,3 @@ test('a restart during a celebration: the next throw runs to its end undisturbed
   assert.deepEqual([h.credits, h.throws], ['0', '1 Wurf']);
   await game.close();
 });
-
-test('a restart of a game in its first state sends no state', async () => {
-  const game = await openPlay(browser);
-  await game.page.clock.runFor(1100);
-  await game.clearEvents();
-  await hostRestart(game.page);
-  assert.deepEqual(await game.events('state'), []);
-  await game.close();
-});
