@@ -272,13 +272,13 @@ juce::String randomStateXml (Engine& engine)
 
 juce::MemoryBlock frameXml (const juce::String& xmlText)
 {
-    const auto utf8 = xmlText.toRawUTF8();
-    const auto length = (juce::uint32) xmlText.getNumBytesAsUTF8();
+    // The bytes up to the terminator: a String holding invalid UTF-8 may count them otherwise.
+    const auto utf8 = xmlText.toStdString();
 
     juce::MemoryOutputStream out;
     out.writeInt (0x21324356);   // "VC2!"
-    out.writeInt ((int) length);
-    out.write (utf8, length);
+    out.writeInt ((int) utf8.size());
+    out.write (utf8.data(), utf8.size());
     out.writeByte (0);
     return out.getMemoryBlock();
 }
