@@ -25,7 +25,7 @@ bool isKnownKey (const juce::Identifier& name)
 TEST_F (GameStateFuzz, OddTextsAreFilteredOrIgnored)
 {
     fuzz::Engine engine (fuzz::seed + 1);
-    const auto count = fuzz::iterations (12000);
+    const auto count = fuzz::iterations (30000);
     int accepted = 0;
 
     for (int i = 0; i < count && ! HasFailure(); ++i)

@@ -106,7 +106,7 @@ TEST_F (StateFuzz, BadBlobsChangeNothingAndAcceptedOnesLeaveAValidState)
 {
     const auto seeds = seedBlobs();
     fuzz::Engine engine (fuzz::seed);
-    const auto count = fuzz::iterations (12000);
+    const auto count = fuzz::iterations (30000);
     int accepted = 0;
 
     for (int i = 0; i < count && ! HasFailure(); ++i)
