@@ -32,12 +32,13 @@ count_node() {    # node's TAP-like summary: "# pass N" / "# fail N"
 }
 
 run_suite() {     # name, counter, command...
-    local name=$1 counter=$2
+    local name=$1 counter=$2 started=$SECONDS
     shift 2
     echo "== $name"
     "$@" >"$logs/$name.log" 2>&1
     local status=$?
     tail -n 25 "$logs/$name.log"
+    echo "== $name took $((SECONDS - started)) s"
     $counter "$logs/$name.log"
     if [ $status -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
 }
@@ -48,6 +49,7 @@ if ! scripts/build.sh >"$logs/build.log" 2>&1; then
     echo "0 passed, 1 failed"
     exit 1
 fi
+echo "== build took $SECONDS s (with the installation)"
 
 run_suite native count_ctest ctest --test-dir build --output-on-failure -j "$(nproc)"
 run_suite sanitizers count_ctest scripts/sanitizer-tests.sh build-sanitizers
