@@ -108,6 +108,18 @@ TEST_F (EditorWithWebView, ThePageLoadsAndReportsAFreshState)
     EXPECT_EQ ((int) state["throwCount"], 0);
     EXPECT_EQ ((int) state["nextTier"], 200);
     EXPECT_FALSE ((bool) state["muted"]);
+
+    // The page's own texts arrive as UTF-8: the web view gets no charset with the page.
+    juce::String shownThrows;
+    hftest::findGameView (window.editor())->evaluateJavascript (
+        "document.body.innerText.match(/\\d+ W\\S+rfe/)[0]",
+        [&] (juce::WebBrowserComponent::EvaluationResult result)
+        {
+            if (const auto* value = result.getResult())
+                shownThrows = value->toString();
+        });
+    ASSERT_TRUE (hftest::pumpUntil ([&] { return shownThrows.isNotEmpty(); }, pageTimeoutMs));
+    EXPECT_EQ (shownThrows, juce::String (juce::CharPointer_UTF8 ("0 W\xc3\xbcrfe")));
 }
 
 TEST_F (EditorWithWebView, TheStoredStateComesBackAndRestartResetsIt)
