@@ -41,4 +41,4 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target humpenflug_fuzz_test
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-ctest --test-dir "$build" --output-on-failure -R '^(StateFuzz|GameStateFuzz)\.'
+ctest --test-dir "$build" --output-on-failure --no-tests=error -R '^(StateFuzz|GameStateFuzz)\.'
