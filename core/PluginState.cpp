@@ -69,10 +69,12 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
     state.removeProperty (gameProperty, nullptr);
     state.removeProperty (widthProperty, nullptr);
 
-    // A stored value of "nan" cannot be clamped and would reach the audio as NaN: treat it as
-    // missing, so its parameter takes the default.
+    // A stored value of "nan" cannot be clamped and would reach the audio as NaN, and one with
+    // an endless exponent overflows the number reader: treat both as missing, so the parameter
+    // takes its default.
     for (auto child : state)
-        if (std::isnan ((double) child.getProperty (valueProperty, 0.0)))
+        if (! hf::jsonWithinReaderLimits (child[valueProperty].toString())
+             || std::isnan ((double) child.getProperty (valueProperty, 0.0)))
             child.removeProperty (valueProperty, nullptr);
 
     valueTreeState.replaceState (state);

@@ -239,8 +239,10 @@ TEST_F (StateFuzz, NonNumericParameterValuesNeverReachTheParameters)
 {
     struct Case { const char* value; float musik; };
 
-    // "nan" cannot be clamped and counts as missing (the default, 1); infinities clamp.
-    const Case cases[] { { "nan", 1.0f }, { "NaN", 1.0f }, { "-nan", 1.0f }, { "inf", 1.0f }, { "-inf", 0.0f }, { "-1e999", 0.0f }, { "abc", 0.0f } };
+    // "nan" cannot be clamped and an exponent past nine digits overflows the reader: both count
+    // as missing (the default, 1); infinities clamp.
+    const Case cases[] { { "nan", 1.0f }, { "NaN", 1.0f }, { "-nan", 1.0f }, { "1e99999999999", 1.0f }, { "-5e-123456789012", 1.0f },
+                         { "inf", 1.0f }, { "-inf", 0.0f }, { "-1e999", 0.0f }, { "1e-999999999", 0.0f }, { "abc", 0.0f }, { "0.25", 0.25f } };
 
     for (const auto& c : cases)
     {
