@@ -23,20 +23,19 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$root"
 fi
 
+# Instrumented: our code and the framework's readers (see CMakeLists.txt); -O1 as the
+# sanitizers recommend, with line tables for readable reports.
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DHUMPENFLUG_FUZZ_ONLY=ON \
     -DHUMPENFLUG_BENCHMARKS=OFF \
-    "-DCMAKE_C_FLAGS=$sanitize" \
-    "-DCMAKE_CXX_FLAGS=$sanitize" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" \
-    "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize" \
+    "-DHUMPENFLUG_SANITIZERS=$sanitize" \
     "${launcher[@]}" \
     "$@"
 
-# Build tools run during the build (binary-data tool, test discovery) are instrumented too;
-# a leak report from them must not stop the build.
-ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target humpenflug_fuzz_tests
+cmake --build "$build" --target humpenflug_fuzz_tests
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
