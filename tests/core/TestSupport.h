@@ -2,21 +2,12 @@
 
 #include "core/HumpenflugProcessor.h"
 
+#include "JuceTestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 namespace hftest
 {
-// Parameters and the value tree expect a message manager, as in a real host.
-class JuceEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override { juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
-    void TearDown() override { juce.reset(); }
-
-private:
-    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
-};
-
 inline juce::RangedAudioParameter& parameter (HumpenflugProcessor& p, const char* id)
 {
     auto* param = p.valueTreeState.getParameter (id);
