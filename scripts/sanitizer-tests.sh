@@ -23,12 +23,10 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$root"
 fi
 
-# Instrumented: our code and the framework's readers (see CMakeLists.txt); -O1 as the
-# sanitizers recommend, with line tables for readable reports.
+# Instrumented: our code and the framework's readers (see CMakeLists.txt). Everything else is
+# compiled as in the main Release build, so the compiler cache has it already.
 cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DCMAKE_BUILD_TYPE=Release \
     -DHUMPENFLUG_FUZZ_ONLY=ON \
     -DHUMPENFLUG_BENCHMARKS=OFF \
     "-DHUMPENFLUG_SANITIZERS=$sanitize" \
