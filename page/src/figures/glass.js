@@ -32,7 +32,8 @@ function sharedParts() {
   return parts;
 }
 
-export function makeGlass() {
+// A new glass joins the pool; acquireGlass puts it at the start with resetGlass.
+function makeGlass() {
   const p = sharedParts();
   const g = new THREE.Group();
   g.add(mesh(p.wallGeo, p.wallMat, 0, 0.31, 0));
@@ -43,12 +44,6 @@ export function makeGlass() {
   g.add(mesh(p.handleGeo, p.handleMat, 0, 0.31, 0.215));
   g.add(mesh(p.capGeo, p.handleMat, 0, 0.45, 0.225));
   g.add(mesh(p.capGeo, p.handleMat, 0, 0.17, 0.215));
-  g.gx = GLASS_START[0];
-  g.gy = GLASS_REST_Y;
-  g.gv = 0;
-  g.gvy = 0;
-  g.grot = 0;
-  g.gmode = 'rest';
   view.scene.add(g);
   game.glassPool.push(g);
   return g;
