@@ -37,6 +37,9 @@ run_suite() {     # name, counter, command...
     echo "== $name"
     "$@" >"$logs/$name.log" 2>&1
     local status=$?
+    if [ $status -ne 0 ]; then   # what failed, before the summary scrolls it away
+        grep -E -A 14 "^[^ ].*: Failure$|^not ok " "$logs/$name.log" | head -n 150
+    fi
     tail -n 25 "$logs/$name.log"
     echo "== $name took $((SECONDS - started)) s"
     $counter "$logs/$name.log"

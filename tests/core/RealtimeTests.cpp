@@ -1,6 +1,8 @@
 // The audio thread's promise: processBlock allocates nothing, frees nothing and takes no mutex.
 // This program replaces the global allocation functions, malloc and pthread_mutex_lock with
-// counting versions; they count only while `armed` is set, around processBlock calls.
+// counting versions; they count only on the thread that armed them, around processBlock calls.
+// Other threads are not the audio thread and must not count: JUCE's timer thread posts a
+// message (a lock and an allocation) whenever it likes, also while this thread is descheduled.
 
 #include "ProcessorInspector.h"
 #include "TestSupport.h"
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 extern "C"
 {
@@ -24,20 +27,22 @@ void __libc_free (void*);
 
 namespace
 {
-std::atomic<bool> armed { false };
+// Thread-local so the test's thread is the only one counted; a plain bool in the executable's
+// static TLS block needs no allocation to reach.
+thread_local bool armed = false;
 std::atomic<int> allocations { 0 };
 std::atomic<int> releases { 0 };
 std::atomic<int> mutexLocks { 0 };
 
 void countAllocation()
 {
-    if (armed.load (std::memory_order_relaxed))
+    if (armed)
         ++allocations;
 }
 
 void countRelease (void* p)
 {
-    if (p != nullptr && armed.load (std::memory_order_relaxed))
+    if (p != nullptr && armed)
         ++releases;
 }
 
@@ -105,7 +110,7 @@ int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept
 {
     if (nextMutexLock == nullptr)
         nextMutexLock = nextMutexFunction ("pthread_mutex_lock");
-    if (armed.load (std::memory_order_relaxed))
+    if (armed)
         ++mutexLocks;
     return nextMutexLock.load() (mutex);
 }
@@ -114,7 +119,7 @@ int pthread_mutex_trylock (pthread_mutex_t* mutex) noexcept
 {
     if (nextMutexTrylock == nullptr)
         nextMutexTrylock = nextMutexFunction ("pthread_mutex_trylock");
-    if (armed.load (std::memory_order_relaxed))
+    if (armed)
         ++mutexLocks;
     return nextMutexTrylock.load() (mutex);
 }
@@ -145,7 +150,7 @@ Counts countDuring (Work&& work)
 using Realtime = hftest::CoreTest;
 } // namespace
 
-TEST_F (Realtime, CountersSeeAllocationsFreesAndLocks)
+TEST_F (Realtime, CountersSeeThisThreadsAllocationsFreesAndLocksOnly)
 {
     juce::CriticalSection lock;
 
@@ -160,6 +165,27 @@ TEST_F (Realtime, CountersSeeAllocationsFreesAndLocks)
     EXPECT_GE (counts.allocations, 2);
     EXPECT_GE (counts.releases, 2);
     EXPECT_GE (counts.mutexLocks, 1);
+
+    // Another thread allocating and locking while this one is armed: none of it counts.
+    std::atomic<bool> go { false }, done { false };
+    std::thread other ([&]
+    {
+        while (! go.load()) {}
+        delete new int (3);
+        const juce::ScopedLock scope (lock);
+        done = true;
+    });
+
+    const auto whileAnotherThreadWorks = countDuring ([&]
+    {
+        go = true;
+        while (! done.load()) {}
+    });
+    other.join();
+
+    EXPECT_EQ (whileAnotherThreadWorks.allocations, 0);
+    EXPECT_EQ (whileAnotherThreadWorks.releases, 0);
+    EXPECT_EQ (whileAnotherThreadWorks.mutexLocks, 0);
 }
 
 TEST_F (Realtime, ProcessBlockAllocatesNothingAndTakesNoLock)
