@@ -1,6 +1,6 @@
 // Effect requests from real play: a glass thrown too hard breaks on the floor.
-// Frames matter here (the physics), so the clock runs frame by frame; a tiny
-// view keeps the software renderer quick.
+// Frames matter here (the physics), so the clock runs frame by frame; nothing
+// is drawn, as no pixel is looked at.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openGame } from '../support/browser.mjs';
@@ -32,7 +32,7 @@ test('a broken glass asks for its sound, unless the page is muted', async () => 
     ['{"muted":true}', []],
   ];
   for (const [savedState, expected] of cases) {
-    const game = await openGame(browser, { viewport: TINY_VIEW, savedState });
+    const game = await openGame(browser, { viewport: TINY_VIEW, draws: false, savedState });
     await throwTooHard(game.page);
     assert.deepEqual(await game.events('sfx'), expected, savedState);
     if (expected.length === 0) {

@@ -18,6 +18,8 @@
 //   host         false: no window.__JUCE__ at all (page without a host)
 //   three        false: three.min.js answers 404
 //   viewport     { width, height }, default 940 x 588 (the editor's game area)
+//   draws        false: WebGL draw calls do nothing (for tests that read the scene
+//                graph and the DOM, never pixels; see skipDraws)
 //   colorScheme  'light' | 'dark', reducedMotion, hasTouch, isMobile, userAgent
 //                (passed to browser.newContext)
 //   beforeGoto   async ({ context, page }) => {}: extra routes, init scripts...
@@ -88,6 +90,20 @@ function fakeJuceBridge(savedState) {
   };
 }
 
+// The page renders as always (three.js sets up every object, program and
+// uniform), but the software rasteriser is spared the draws themselves: about
+// nine tenths of a frame's cost under SwiftShader, for pixels nobody looks at.
+function skipDraws() {
+  const draws = ['drawArrays', 'drawElements', 'drawArraysInstanced',
+    'drawElementsInstanced', 'drawRangeElements'];
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of draws) {
+      if (name in context.prototype) context.prototype[name] = function () {};
+    }
+  }
+}
+
 export async function serveGame(context, { three = true } = {}) {
   await context.route('**/*', (route) => route.abort());
   await context.route(`${ORIGIN}/**`, (route) => {
@@ -108,6 +124,7 @@ export async function openGame(browser, options = {}) {
     host = true,
     three = true,
     viewport = { width: 940, height: 588 },
+    draws = true,
     beforeGoto,
     waitUntil = 'domcontentloaded',
     ...contextOptions
@@ -116,7 +133,11 @@ export async function openGame(browser, options = {}) {
   const context = await browser.newContext({ viewport, ...contextOptions });
   await serveGame(context, { three });
   if (host) await context.addInitScript(fakeJuceBridge, savedState);
+  if (!draws) await context.addInitScript(skipDraws);
   const page = await context.newPage();
+  // A loaded 2-core machine with three browsers at once can take well over
+  // Playwright's 30 s to load the page; the game's own time is the paused clock.
+  page.setDefaultTimeout(120000);
   const pageErrors = [];
   page.on('pageerror', (err) => pageErrors.push(err));
   await page.clock.pauseAt(START_TIME);

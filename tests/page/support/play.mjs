@@ -44,8 +44,9 @@ function captureScene() {
   }
 }
 
+// Play tests read the scene graph and the HUD, so the page draws nothing.
 export async function openPlay(browser, options = {}) {
-  const game = await openGame(browser, { viewport: TINY_VIEW, ...options });
+  const game = await openGame(browser, { viewport: TINY_VIEW, draws: false, ...options });
   await game.page.evaluate(captureScene);
   await advance(game.page, 100);
   return game;
