@@ -32,33 +32,32 @@ function rowXs(start, step, last) {
   return xs;
 }
 
+// The two back rows, facing the camera: where each row runs and how its
+// guests spread in depth and size. The second row's seeds start at 3, so its
+// outfits do not line up with those of the row in front.
+const BACK_ROWS = [
+  { start: -12.5, step: 1.85, last: 13, z: -2.4, zSpread: 1.5, scale: 0.95, firstSeed: 0 },
+  { start: -12, step: 2.3, last: 12.5, z: -4.7, zSpread: 1.7, scale: 0.9, firstSeed: 3 },
+];
+
+function backRowPlaces(random, { start, step, last, z, zSpread, scale, firstSeed }) {
+  // Properties are evaluated in order, so each guest draws x, z, scale, cheering.
+  return rowXs(start, step, last).map((x0, i) => ({
+    x: x0 + (random() - 0.5) * 0.6,
+    z: z - zSpread * random(),
+    scale: scale + 0.12 * random(),
+    cheering: random() < 0.55,
+    seed: i + firstSeed,
+    facing: FACING_CAMERA,
+    foreground: false,
+  }));
+}
+
 // Places of all guests in build order: back row 1 and back row 2 left to
 // right, then the front row left to right. Each entry holds the arguments of
 // one guest: { x, z, scale, cheering, seed, facing, foreground }.
 export function crowdLayout(random = Math.random) {
-  const places = [];
-  rowXs(-12.5, 1.85, 13).forEach((x0, i) => {
-    places.push({
-      x: x0 + (random() - 0.5) * 0.6,
-      z: -2.4 - 1.5 * random(),
-      scale: 0.95 + 0.12 * random(),
-      cheering: random() < 0.55,
-      seed: i,
-      facing: FACING_CAMERA,
-      foreground: false,
-    });
-  });
-  rowXs(-12, 2.3, 12.5).forEach((x0, i) => {
-    places.push({
-      x: x0 + (random() - 0.5) * 0.6,
-      z: -4.7 - 1.7 * random(),
-      scale: 0.9 + 0.12 * random(),
-      cheering: random() < 0.55,
-      seed: i + 3,
-      facing: FACING_CAMERA,
-      foreground: false,
-    });
-  });
+  const places = BACK_ROWS.flatMap((row) => backRowPlaces(random, row));
   let kept = 0;
   for (const x0 of rowXs(-5.6, 1.3, 7.0)) {
     const x = x0 + (random() - 0.5) * 0.35;
