@@ -46,10 +46,15 @@ void countRelease (void* p)
         ++releases;
 }
 
-void* allocateOrThrow (std::size_t size)
+void* allocateOrNull (std::size_t size)
 {
     countAllocation();
-    if (auto* p = __libc_malloc (size == 0 ? 1 : size))
+    return __libc_malloc (size == 0 ? 1 : size);
+}
+
+void* allocateOrThrow (std::size_t size)
+{
+    if (auto* p = allocateOrNull (size))
         return p;
     throw std::bad_alloc();
 }
@@ -71,13 +76,24 @@ MutexFunction nextMutexFunction (const char* name)
 
 std::atomic<MutexFunction> nextMutexLock { nullptr };
 std::atomic<MutexFunction> nextMutexTrylock { nullptr };
+
+// Counts the call and passes it on to the real function, looked up on first use; a race between
+// two first uses only stores the same pointer twice.
+int countedMutexCall (std::atomic<MutexFunction>& next, const char* name, pthread_mutex_t* mutex)
+{
+    if (next == nullptr)
+        next = nextMutexFunction (name);
+    if (armed)
+        ++mutexLocks;
+    return next.load() (mutex);
+}
 } // namespace
 
 // Allocation: C++ operators and the C functions they and everything else end up in.
 void* operator new (std::size_t size) { return allocateOrThrow (size); }
 void* operator new[] (std::size_t size) { return allocateOrThrow (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept { countAllocation(); return __libc_malloc (size == 0 ? 1 : size); }
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { countAllocation(); return __libc_malloc (size == 0 ? 1 : size); }
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull (size); }
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull (size); }
 void* operator new (std::size_t size, std::align_val_t a) { return allocateAlignedOrThrow (size, a); }
 void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAlignedOrThrow (size, a); }
 void operator delete (void* p) noexcept { countRelease (p); __libc_free (p); }
@@ -105,23 +121,14 @@ int posix_memalign (void** result, size_t alignment, size_t size) noexcept
     return *result != nullptr ? 0 : ENOMEM;
 }
 
-// Looked up on first use; a race between two first uses only stores the same pointer twice.
 int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept
 {
-    if (nextMutexLock == nullptr)
-        nextMutexLock = nextMutexFunction ("pthread_mutex_lock");
-    if (armed)
-        ++mutexLocks;
-    return nextMutexLock.load() (mutex);
+    return countedMutexCall (nextMutexLock, "pthread_mutex_lock", mutex);
 }
 
 int pthread_mutex_trylock (pthread_mutex_t* mutex) noexcept
 {
-    if (nextMutexTrylock == nullptr)
-        nextMutexTrylock = nextMutexFunction ("pthread_mutex_trylock");
-    if (armed)
-        ++mutexLocks;
-    return nextMutexTrylock.load() (mutex);
+    return countedMutexCall (nextMutexTrylock, "pthread_mutex_trylock", mutex);
 }
 }
 
