@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from '../support/browser.mjs';
 import {
-  openPlay, mouseDrag, DRAGS, jump, advanceUntil, hud, sceneState, timedEvents,
+  openPlay, mouseDrag, throwUntilOutcome, DRAGS, jump, hud, sceneState, timedEvents,
 } from '../support/play.mjs';
 
 let browser;
@@ -17,11 +17,7 @@ const STRANDED = ['Zu schwach!', 'Keiner mehr da - sie bleibt stehen'];
 const close = (a, b, eps = 1e-3) => Math.abs(a - b) <= eps;
 
 // Throws a glass that stops on the table; returns the page time of the outcome.
-async function throwShort(page, drag = DRAGS.weak) {
-  await mouseDrag(page, drag);
-  await jump(page, 2000);
-  return advanceUntil(page, (h) => h.banner);
-}
+const throwShort = (page, drag = DRAGS.weak) => throwUntilOutcome(page, drag, 2000);
 
 const gulpCount = async (page) => (await timedEvents(page)).filter((e) => e.key === 'gulp').length;
 
@@ -134,9 +130,7 @@ test('a guest drinks stopped glasses and collapses at his fifth; then they stay 
     }
     assert.deepEqual(s.camera, [0.9, 2.9, 21]);
     assert.equal(s.armZ, 0);
-    await mouseDrag(page, DRAGS.hit);
-    await jump(page, 2400);
-    await advanceUntil(page, (x) => x.banner);
+    await throwUntilOutcome(page, DRAGS.hit, 2400);
     assert.deepEqual((await hud(page)).banner, ['Volltreffer!', '+20 Credits']);
   });
 

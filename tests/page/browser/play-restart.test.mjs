@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from '../support/browser.mjs';
 import {
-  openPlay, mouseDrag, DRAGS, jump, advanceUntil, hud, sceneState, lastState,
+  openPlay, mouseDrag, throwUntilOutcome, DRAGS, jump, advanceUntil, hud, sceneState, lastState,
 } from '../support/play.mjs';
 
 let browser;
@@ -30,9 +30,7 @@ function assertFreshScene(s) {
 test('a restart during a rescue: all back at once, and the old reset leaves the next round alone', async () => {
   const game = await openPlay(browser);
   const { page } = game;
-  await mouseDrag(page, DRAGS.weak);
-  await jump(page, 2000);
-  await advanceUntil(page, (h) => h.banner);
+  await throwUntilOutcome(page, DRAGS.weak, 2000);
   await jump(page, 3000, 250); // the guest holds the glass
   await game.clearEvents();
   await hostRestart(page);
@@ -46,9 +44,7 @@ test('a restart during a rescue: all back at once, and the old reset leaves the 
   assertFreshScene(await sceneState(page));
 
   // A hit right away; the old round's reset comes 4.1 s from now, during its celebration.
-  await mouseDrag(page, DRAGS.hit);
-  await jump(page, 2400);
-  await advanceUntil(page, (x) => x.banner);
+  await throwUntilOutcome(page, DRAGS.hit, 2400);
   await jump(page, 2000, 250);
   const s = await sceneState(page);
   assert.ok(s.glasses.some((g) => g.mode === 'caught' && g.visible), 'the catcher still drinks');
@@ -62,9 +58,7 @@ test('a restart during a rescue: all back at once, and the old reset leaves the 
 test('a restart during a celebration: the next throw runs to its end undisturbed', async () => {
   const game = await openPlay(browser);
   const { page } = game;
-  await mouseDrag(page, DRAGS.hit);
-  await jump(page, 2400);
-  await advanceUntil(page, (h) => h.banner);
+  await throwUntilOutcome(page, DRAGS.hit, 2400);
   await jump(page, 500);
   await hostRestart(page);
   await jump(page, 50);

@@ -2,7 +2,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from '../support/browser.mjs';
-import { openPlay, mouseDrag, DRAGS, jump, advanceUntil, hud, lastState } from '../support/play.mjs';
+import { openPlay, throwUntilOutcome, DRAGS, jump, hud, lastState } from '../support/play.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -10,9 +10,7 @@ after(async () => { await browser.close(); });
 
 // One hit and everything after it until the next throw is possible.
 async function playHit(page) {
-  await mouseDrag(page, DRAGS.hit);
-  await jump(page, 2400);
-  await advanceUntil(page, (h) => h.banner);
+  await throwUntilOutcome(page, DRAGS.hit, 2400);
   assert.deepEqual((await hud(page)).banner, ['Volltreffer!', '+20 Credits']);
   await jump(page, 5500, 500); // celebration, reset, victory tour
 }

@@ -89,6 +89,15 @@ export async function mouseDrag(page, { px, ms, moves }) {
   return page.evaluate(() => performance.now());
 }
 
+// Throws with a mouse drag and runs the clock until the round's banner shows:
+// `flightMs` in plain frames first, while the glass is surely still under way,
+// then frame by frame with a look at the HUD. Returns the page time of the outcome.
+export async function throwUntilOutcome(page, drag, flightMs) {
+  await mouseDrag(page, drag);
+  await jump(page, flightMs);
+  return advanceUntil(page, (h) => h.banner);
+}
+
 // The same drag with a finger (the page must have been opened with hasTouch).
 export async function touchDrag(page, { px, ms, moves }) {
   const cdp = await page.context().newCDPSession(page);
