@@ -1,7 +1,7 @@
 // Game script entry: start-up sequence and the frame loop.
 // Bundled as one strict-mode function scope; THREE is the global from three.min.js.
 
-import { view, game } from './state.js';
+import { view, game } from './globals.js';
 import {
   setupHud, setupSound, showStageMessage, hideStageMessage, getState, setState,
 } from './shell/index.js';

@@ -9,7 +9,7 @@
 //
 // Defaults: 5 s of frames at 940x588 and 1920x1200.
 
-import { launchBrowser, serveGame, PAGE_URL } from '../../tests/page/support/browser.mjs';
+import { launchBrowser, serveGame, PAGE_URL } from './browser.mjs';
 
 const args = process.argv.slice(2);
 const seconds = args.length && /^\d+(\.\d+)?$/.test(args[0]) ? Number(args.shift()) : 5;

@@ -7,7 +7,7 @@
 
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, openGame } from '../../tests/page/support/browser.mjs';
+import { launchBrowser, openGame } from './browser.mjs';
 
 const outDir = process.argv[2] || 'play-shots';
 const scenes = process.argv[3] ? process.argv[3].split(',') : ['hit', 'rescue'];

@@ -1,7 +1,7 @@
 // Crowd animation: cheering arms, hopping, bobbing and swaying. Moves only
 // figures that no scene drives and that still stand; allocates nothing.
 
-import { crowd } from '../state.js';
+import { crowd } from '../globals.js';
 
 const CALM = { amp: 0.3, speed: 1, hop: 0.09, bob: 0.03 };
 const HYPE = { amp: 0.85, speed: 2.1, hop: 0.2, bob: 0.08 };

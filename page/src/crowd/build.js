@@ -1,7 +1,7 @@
 // The guests: two rows behind the table facing the camera, and a front row
 // close to the camera with their backs to it. Built once.
 
-import { view, crowd } from '../state.js';
+import { view, crowd } from '../globals.js';
 import { figurePalette } from '../figures/palette.js';
 import { mergeParts } from '../figures/merge.js';
 import { crowdLayout, lookForSeed, HAIR_COLORS } from './layout.js';

@@ -1,6 +1,6 @@
 // Floating energy bars over the front-row guests.
 
-import { view, crowd } from '../state.js';
+import { view, crowd } from '../globals.js';
 import { energyBarLook } from './energy.js';
 
 const BAR_HEIGHT = 2.25; // above the guest's feet, times his scale

@@ -1,7 +1,7 @@
 // The catcher: lying on his back past the table's end, head nearest the edge,
 // face turned to the camera and tipped up, pointing at his own open mouth.
 
-import { view, cast } from '../state.js';
+import { view, cast } from '../globals.js';
 import {
   CATCHER_POS, CATCHER_SCALE, HEAD_CENTER, FACE_N, MOUTH_POINT, MOUTH_WORLD_OFFSET, facePoint,
 } from './measures.js';

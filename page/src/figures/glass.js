@@ -2,7 +2,7 @@
 // the base; the handle is on the +z side. All glasses share geometry and
 // materials, so a glass costs a group and seven meshes.
 
-import { view, game } from '../state.js';
+import { view, game } from '../globals.js';
 import { GLASS_START, GLASS_REST_Y } from './measures.js';
 import { setBeerLevel } from './beer-level.js';
 import { mesh, halfTorusYZ } from './builders.js';

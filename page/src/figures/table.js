@@ -1,6 +1,6 @@
 // The long beer table with its checkered cloth, pretzels and the guests' mugs.
 
-import { view } from '../state.js';
+import { view } from '../globals.js';
 import { TABLE_Y, TABLE_LEN, TABLE_CENTER_X } from './measures.js';
 import { checkerTexture } from '../scene/textures.js';
 import { mesh, halfTorusYZ } from './builders.js';

@@ -1,7 +1,7 @@
 // The thrower: a standing figure in lederhosen beside the table's left end,
 // with the throwing arm (armRef) on his table side.
 
-import { view, cast } from '../state.js';
+import { view, cast } from '../globals.js';
 import { THROWER_POS, THROWER_TURN, THROWER_SCALE } from './measures.js';
 import { figurePalette } from './palette.js';
 import { hairCap, mesh } from './builders.js';

@@ -1,12 +1,12 @@
 // The catcher's celebration after a hit: grin, "PROST!", victory tour, and his
 // drink of the caught glass in three gulps.
 
-import { game, cast, crowd } from '../state.js';
+import { game, cast, crowd } from '../globals.js';
 import { prostBannerEl, playSfx } from '../shell/index.js';
 import { startCameraTour } from '../scene/camera-tour.js';
 import { setBeerLevel } from '../figures/glass.js';
 import { catcherDrinkFrame, CELEBRATE_MS, CROWD_HYPE_MS } from './timelines.js';
-import { catcherDrinkPose } from './drinkPoses.js';
+import { catcherDrinkPose } from './drink-poses.js';
 import { VICTORY_TOUR } from './tours.js';
 import { applyBlendedPose, glassGripWorld, toArray } from './glass-pose.js';
 

@@ -1,6 +1,6 @@
 // Placing a glass and aiming arms with the pose maths, on three.js objects.
 
-import { gripWorld, aimArmQuat, SHOULDER_R } from './drinkPoses.js';
+import { gripWorld, aimArmQuat, SHOULDER_R } from './drink-poses.js';
 
 // Made on first use: THREE is not there when the module loads in Node.
 let scratch = null;

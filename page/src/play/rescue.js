@@ -1,14 +1,14 @@
 // The rescue: the nearest standing front-row guest walks over, drinks the glass
 // that stopped on the table, and strolls back, or collapses at his fifth glass.
 
-import { game } from '../state.js';
+import { game } from '../globals.js';
 import { playSfx } from '../shell/index.js';
 import { startCameraTour } from '../scene/camera-tour.js';
 import { retireGlass, setBeerLevel } from '../figures/glass.js';
 import { showEnergyBars, setEnergyBar } from '../crowd/energy-bars.js';
 import { ENERGY_PER_BEER } from '../crowd/energy.js';
 import { rescueFrame } from './timelines.js';
-import { guestCarryPose, guestDrinkPose } from './drinkPoses.js';
+import { guestCarryPose, guestDrinkPose } from './drink-poses.js';
 import { buildRescueTour } from './tours.js';
 import { applyGlassPose, applyBlendedPose, gripWithRightHand, poseOf, toArray } from './glass-pose.js';
 

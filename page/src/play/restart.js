@@ -2,14 +2,14 @@
 // Timers of the old round and celebration still fire; they leave the new game
 // alone (see the serial checks where they are scheduled).
 
-import { game } from '../state.js';
+import { game } from '../globals.js';
 import {
   overLayerEl, resultBannerEl, prostBannerEl, swingMeterEl, showCredits, showThrowCount,
 } from '../shell/index.js';
 import { stopCameraTour } from '../scene/camera-tour.js';
 import { acquireGlass, retireGlass } from '../figures/glass.js';
 import { resetCrowd } from '../crowd/build.js';
-import { resetScore } from './scoring.js';
+import { resetScore } from './score-rules.js';
 import { resetThrow } from './throw.js';
 import { endCelebrate } from './celebration.js';
 

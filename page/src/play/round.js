@@ -1,6 +1,6 @@
 // One round: physics steps, the outcome, the result banner and the round reset.
 
-import { game, crowd } from '../state.js';
+import { game, crowd } from '../globals.js';
 import {
   resultBannerEl, swingMeterEl, sweetspotEl, playSfx, showThrowCount,
 } from '../shell/index.js';
@@ -8,9 +8,9 @@ import { acquireGlass, retireGlass } from '../figures/glass.js';
 import { GLASS_START, GLASS_REST_Y } from '../figures/measures.js';
 import { showEnergyBars } from '../crowd/energy-bars.js';
 import { stepPhysics, roundOutcome, SWEET_SPOT } from './physics.js';
-import { pickRescue } from './rescuePick.js';
+import { pickRescue } from './rescue-pick.js';
 import { CELEBRATE_MS, RESCUE_MS } from './timelines.js';
-import { awardHit, checkGameOver } from './score.js';
+import { awardHit, checkGameOver } from './score-display.js';
 import { celebrate } from './celebration.js';
 import { startRescue, endRescue } from './rescue.js';
 import { openHighscoreForm } from './board-entry.js';

@@ -1,9 +1,9 @@
 // The throw: pointer drag -> wind-up, release -> throwing swing, contact -> launch.
 
-import { view, game, cast } from '../state.js';
+import { view, game, cast } from '../globals.js';
 import { viewportEl, hsLayerEl, resultBannerEl, swingMeterEl, swingFillEl } from '../shell/index.js';
 import { pushSample, windupAngle, launchSpeed } from './gesture.js';
-import { armThrowCurve, throwerLean, ARM_ANIM_DURATION, ARM_CONTACT } from './armSwing.js';
+import { armThrowCurve, throwerLean, ARM_ANIM_DURATION, ARM_CONTACT } from './arm-swing.js';
 import { meterFillPercent } from './physics.js';
 
 export function throwBlocked() {

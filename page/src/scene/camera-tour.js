@@ -1,6 +1,6 @@
 // Scripted camera tours: eye and look-at point eased between keyframes.
 
-import { view } from '../state.js';
+import { view } from '../globals.js';
 import { lerpKeyframes, tourLength } from './keyframes.js';
 import { putCameraHome } from './scene.js';
 

@@ -1,7 +1,7 @@
 // Tent lighting: warm hemisphere, two directional lights and two lamp glows.
 // None casts shadows.
 
-import { view } from '../state.js';
+import { view } from '../globals.js';
 
 export function addLights() {
   const scene = view.scene;

@@ -1,6 +1,6 @@
 // WebGL renderer: creation, size and field of view, context loss and restore.
 
-import { view } from '../state.js';
+import { view } from '../globals.js';
 import { fovForAspect } from './view-rules.js';
 import { CONTEXT_LOST } from './messages.js';
 

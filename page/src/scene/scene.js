@@ -1,6 +1,6 @@
 // The one scene (tent colour, fog) and the camera at its home pose.
 
-import { view } from '../state.js';
+import { view } from '../globals.js';
 import { CAMERA_HOME, BASE_FOV, DESIGN_ASPECT } from './view-rules.js';
 
 const TENT_LIGHT = 0x4f3620;

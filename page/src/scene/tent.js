@@ -1,7 +1,7 @@
 // The beer tent around the table: plank floor, striped roof, trusses and posts,
 // two sagging strings of lights and checkered banners. Built once.
 
-import { view } from '../state.js';
+import { view } from '../globals.js';
 import { ROOF_Y } from './view-rules.js';
 import { plankTexture, stripeTexture, bannerTexture } from './textures.js';
 import { stringLightPoints } from './tent-layout.js';

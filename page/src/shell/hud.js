@@ -1,7 +1,7 @@
 // Score line of the ticket.
 
 import { creditsEl, throwCountEl } from './dom.js';
-import { throwCountText } from '../play/scoring.js';
+import { throwCountText } from '../play/score-rules.js';
 
 export function showCredits(n) {
   if (creditsEl) creditsEl.textContent = String(n);

@@ -1,7 +1,7 @@
 // Music, mute and effect requests. The page plays nothing itself: it asks the
 // host, which mixes music and effects into the plug-in's output.
 
-import { sound } from '../state.js';
+import { sound } from '../globals.js';
 import { muteBtn, bgMusic } from './dom.js';
 
 export const MUSIC_VOLUME = 0.9;

@@ -1,7 +1,7 @@
 // Host bridge in the real page: music and mute requests, pages without host or 3D library.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openGame } from '../support/browser.mjs';
+import { launchBrowser, openGame } from '../../../tools/page/browser.mjs';
 
 
 const SMALL_VIEW = { width: 480, height: 300 };

@@ -3,7 +3,7 @@
 // every frame; a small view keeps the software renderer quick.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openGame } from '../support/browser.mjs';
+import { launchBrowser, openGame } from '../../../tools/page/browser.mjs';
 
 const FRESH = '{"credits":0,"throwCount":0,"nextTier":200,"muted":false,"first":"","last":"","contest":false}';
 const SMALL_VIEW = { width: 480, height: 300 };

@@ -3,7 +3,7 @@
 // game; "Neu starten" brings everything back.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from '../support/browser.mjs';
+import { launchBrowser } from '../../../tools/page/browser.mjs';
 import {
   openPlay, mouseDrag, throwUntilOutcome, DRAGS, jump, hud, sceneState, timedEvents,
 } from '../support/play.mjs';

@@ -3,7 +3,7 @@
 // round alone.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from '../support/browser.mjs';
+import { launchBrowser } from '../../../tools/page/browser.mjs';
 import {
   openPlay, mouseDrag, throwUntilOutcome, DRAGS, jump, advanceUntil, hud, sceneState, lastState,
 } from '../support/play.mjs';

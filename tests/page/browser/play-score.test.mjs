@@ -1,7 +1,7 @@
 // Credits and marks over several real hits.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from '../support/browser.mjs';
+import { launchBrowser } from '../../../tools/page/browser.mjs';
 import { openPlay, throwUntilOutcome, DRAGS, jump, hud, lastState } from '../support/play.mjs';
 
 let browser;

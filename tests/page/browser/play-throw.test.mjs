@@ -2,7 +2,7 @@
 // clock give the outcome, the sounds, the scenes and the saved state.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from '../support/browser.mjs';
+import { launchBrowser } from '../../../tools/page/browser.mjs';
 import {
   openPlay, mouseDrag, touchDrag, DRAGS, jump, advanceUntil, hud, sceneState, timedEvents, lastState, speedOf,
 } from '../support/play.mjs';

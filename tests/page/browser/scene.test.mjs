@@ -3,7 +3,7 @@
 // show their messages.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openGame } from '../support/browser.mjs';
+import { launchBrowser, openGame } from '../../../tools/page/browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });

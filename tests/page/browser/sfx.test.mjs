@@ -3,7 +3,7 @@
 // is drawn, as no pixel is looked at.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openGame } from '../support/browser.mjs';
+import { launchBrowser, openGame } from '../../../tools/page/browser.mjs';
 
 const TINY_VIEW = { width: 240, height: 150 };
 

@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { buildSync } from 'esbuild';
-import { launchBrowser } from '../support/browser.mjs';
+import { launchBrowser } from '../../../tools/page/browser.mjs';
 
 const moduleScript = buildSync({
   entryPoints: [fileURLToPath(new URL('../../../page/src/shell/stage-message.js', import.meta.url))],

@@ -6,7 +6,7 @@
 // recognised by the fields the game keeps on them (glasses by `gmode`, guests
 // by `isForeground`, the thrower by `armRef`, the catcher by `grinRef`).
 
-import { openGame } from './browser.mjs';
+import { openGame } from '../../../tools/page/browser.mjs';
 
 export const TINY_VIEW = { width: 240, height: 150 };
 export const FRAME_MS = 1000 / 60;

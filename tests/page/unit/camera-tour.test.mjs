@@ -4,7 +4,7 @@ import { createRequire } from 'node:module';
 
 globalThis.THREE = createRequire(import.meta.url)('three');
 
-const { view } = await import('../../../page/src/state.js');
+const { view } = await import('../../../page/src/globals.js');
 const { createSceneAndCamera } = await import('../../../page/src/scene/scene.js');
 const { startCameraTour, stepCameraTour, stopCameraTour } = await import('../../../page/src/scene/camera-tour.js');
 

@@ -4,7 +4,7 @@ import { createRequire } from 'node:module';
 
 globalThis.THREE = createRequire(import.meta.url)('three');
 
-const { view, crowd } = await import('../../../page/src/state.js');
+const { view, crowd } = await import('../../../page/src/globals.js');
 const L = await import('../../../page/src/crowd/layout.js');
 const { energyBarLook, ENERGY_MAX } = await import('../../../page/src/crowd/energy.js');
 const { buildCrowd, resetCrowd } = await import('../../../page/src/crowd/build.js');

@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 // The model builders use the THREE global, as in the page.
 globalThis.THREE = createRequire(import.meta.url)('three');
 
-const { view, game, cast } = await import('../../../page/src/state.js');
+const { view, game, cast } = await import('../../../page/src/globals.js');
 const M = await import('../../../page/src/figures/measures.js');
 const { setBeerLevel } = await import('../../../page/src/figures/beer-level.js');
 const { acquireGlass, retireGlass } = await import('../../../page/src/figures/glass.js');

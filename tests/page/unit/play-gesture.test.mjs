@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchSpeed, windupAngle, pushSample, MAX_SAMPLES } from '../../../page/src/play/gesture.js';
-import { armThrowCurve, throwerLean, ARM_CONTACT } from '../../../page/src/play/armSwing.js';
+import { armThrowCurve, throwerLean, ARM_CONTACT } from '../../../page/src/play/arm-swing.js';
 
 // Samples at evenly spaced times and positions.
 function drag(count, dxEach, dtEach, x0 = 100, t0 = 1000) {

@@ -1,11 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pickRescue } from '../../../page/src/play/rescuePick.js';
+import { pickRescue } from '../../../page/src/play/rescue-pick.js';
 import { catcherDrinkFrame, rescueFrame } from '../../../page/src/play/timelines.js';
 import {
   glassQuat, glassBaseAtMouth, catcherDrinkPose, guestDrinkPose, guestCarryPose, aimArmQuat,
   GLASS_LEN, GLASS_RIM_R, CATCHER_U, CATCHER_HAND_SIDE, DRINK_U_L,
-} from '../../../page/src/play/drinkPoses.js';
+} from '../../../page/src/play/drink-poses.js';
 import { rotateByQuat, normalize, dot, sub, add, scale, length, quatAxisAngle } from '../../../page/src/play/vec.js';
 import { VICTORY_TOUR, buildRescueTour } from '../../../page/src/play/tours.js';
 

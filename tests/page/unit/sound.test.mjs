@@ -1,6 +1,6 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { sound } from '../../../page/src/state.js';
+import { sound } from '../../../page/src/globals.js';
 import { setupSound, startMusicOnce, playSfx, toggleMute } from '../../../page/src/shell/sound.js';
 
 // A window with a recording host; no DOM, so the module runs without its button.

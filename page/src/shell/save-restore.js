@@ -1,8 +1,8 @@
 // The game API's state half: getState for the periodic save, setState for the
 // restore at attach.
 
-import { game, sound } from '../state.js';
-import { stateFromGame, coerceSavedState } from './saved-state.js';
+import { game, sound } from '../globals.js';
+import { stateFromGame, coerceSavedState } from './state-format.js';
 import { showCredits, showThrowCount } from './hud.js';
 import { muteFromRestore } from './sound.js';
 

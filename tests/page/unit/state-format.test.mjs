@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { coerceSavedState, stateFromGame } from '../../../page/src/shell/saved-state.js';
+import { coerceSavedState, stateFromGame } from '../../../page/src/shell/state-format.js';
 
 test('nothing to restore from a missing or falsy state', () => {
   for (const st of [undefined, null, 0, '', false]) assert.equal(coerceSavedState(st), null);

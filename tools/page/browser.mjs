@@ -1,6 +1,7 @@
-// Browser-test support for the game page. Usage in a test file:
+// The game page in headless Chromium, for the page's browser tests and the page tools
+// (screenshots, benchmark). Usage in a test file:
 //
-//   import { launchBrowser, openGame } from '../support/browser.mjs';
+//   import { launchBrowser, openGame } from '../../../tools/page/browser.mjs';
 //   let browser;
 //   before(async () => { browser = await launchBrowser(); });
 //   after(async () => { await browser.close(); });
@@ -36,9 +37,9 @@ import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { buildPage } from '../../../tools/page/build-page.mjs';
+import { buildPage } from './build-page.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 
 export const ORIGIN = 'https://game.test';
 export const PAGE_URL = `${ORIGIN}/`;

@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   awardCredits, resetScore, throwCountText, strandedGlasses, isGameOver, gameOverText, HIT_CREDITS,
-} from '../../../page/src/play/scoring.js';
+} from '../../../page/src/play/score-rules.js';
 
 function freshScore() {
   const s = {};

@@ -1,7 +1,7 @@
 // The game-state text exchanged with the host: building it from the game, and
 // reading a saved one back. Pure: no DOM, so Node tests can import it.
 
-import { TIER_STEP } from '../play/scoring.js';
+import { TIER_STEP } from '../play/score-rules.js';
 
 // Key order is part of the format.
 export function stateFromGame(game, sound) {

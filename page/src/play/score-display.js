@@ -1,9 +1,9 @@
 // Credits on the ticket and the end of the game.
 
-import { game } from '../state.js';
+import { game } from '../globals.js';
 import { overLayerEl, overSubEl, showCredits } from '../shell/index.js';
 import { showEnergyBars } from '../crowd/energy-bars.js';
-import { awardCredits, strandedGlasses, isGameOver, gameOverText, HIT_CREDITS } from './scoring.js';
+import { awardCredits, strandedGlasses, isGameOver, gameOverText, HIT_CREDITS } from './score-rules.js';
 
 export function awardHit() {
   awardCredits(game, HIT_CREDITS);
