@@ -67,7 +67,7 @@ function buildHead(P, c) {
     head.add(ear);
     head.add(at(mesh(ball(0.028), P.darkEyeMat), facePoint(0.19, 0.125, 0.072 * side)));
     const brow = at(mesh(box(0.075, 0.018, 0.018), P.browMat), facePoint(0.19, 0.185, 0.077 * side));
-    brow.rotation.set(FACE_TILT, 0, 0.35 * side); // furrowed
+    brow.rotation.z = 0.35 * side; // furrowed
     head.add(brow);
     const tache = at(mesh(box(0.06, 0.022, 0.028), P.moustacheMat), facePoint(0.188, -0.045, 0.038 * side));
     tache.rotation.set(FACE_TILT, 0, -0.22 * side);
@@ -78,9 +78,10 @@ function buildHead(P, c) {
   nose.quaternion.setFromUnitVectors(new THREE.Vector3(0, 1, 0), v3(FACE_N));
   head.add(nose);
 
-  const faceOn = (m, scale) => { m.rotation.x = FACE_TILT; m.scale.set(scale[0], scale[1], scale[2]); return m; };
-  c.mouthNeutralRef = faceOn(at(mesh(ball(0.05), standard(0x3a0f0f)), MOUTH_POINT), [1.1, 0.7, 0.75]);
-  c.grinRef = faceOn(at(mesh(ball(0.06), standard(0x5c1810)), MOUTH_POINT), [1.6, 1.2, 0.85]);
+  // Mouth and grin are scaled balls, not turned: only teeth, nose and moustache face along faceN.
+  const squashed = (m, scale) => { m.scale.set(scale[0], scale[1], scale[2]); return m; };
+  c.mouthNeutralRef = squashed(at(mesh(ball(0.05), standard(0x3a0f0f)), MOUTH_POINT), [1.1, 0.7, 0.75]);
+  c.grinRef = squashed(at(mesh(ball(0.06), standard(0x5c1810)), MOUTH_POINT), [1.6, 1.2, 0.85]);
   c.teethRef = at(mesh(box(0.11, 0.026, 0.02), standard(0xfff8e8)),
     [0, 1, 2].map((k) => MOUTH_POINT[k] + 0.075 * FACE_N[k]));
   c.teethRef.rotation.x = FACE_TILT;

@@ -57,6 +57,7 @@ function poseGlass(r, gl) {
   glass.scale.setScalar(gl.scale);
   fig.updateMatrixWorld(true);
   switch (gl.pose) {
+    case 'table': applyGlassPose(glass, r.glassFrom.base, r.glassFrom.quat); break;
     case 'pickup': applyBlendedPose(glass, r.glassFrom, carryPose(fig), gl.blend); break;
     case 'carry': { const p = carryPose(fig); applyGlassPose(glass, p.base, p.quat); break; }
     case 'raise': applyBlendedPose(glass, carryPose(fig), drinkPose(fig, glass, 0), gl.blend); break;

@@ -39,24 +39,32 @@ export function catcherDrinkFrame(T) {
   };
 }
 
+// The glass part of a rescue frame. Every phase gives all of it (placement,
+// blend, tilt, scale, beer, grip), so the scene never applies a missing field.
+// pose names the placement: 'table' (where it stopped), 'pickup' (blend from
+// the table to carry by blend), 'carry', 'raise' (carry to drink by blend),
+// 'drink', 'lower' (drink to carry by blend).
+const glassPose = (pose, fields) => ({
+  pose, blend: 1, tilt: 0, scale: CARRY_SCALE, beer: 1, drinking: false, grip: true, ...fields,
+});
+const ON_TABLE = glassPose('table', { blend: 0, scale: 1, grip: false });
+
 // Rescue scene at t seconds after its start. r holds home, target ([x, y, z]),
-// homeRotY, energyFrom, energyTo, collapses and restBaseZ. Fields left null
-// mean "leave as it is". glass.pose names the glass placement:
-// 'table', 'pickup' (blend from the table to carry by blend), 'carry',
-// 'raise' (carry to drink by blend), 'drink', 'lower' (drink to carry by blend).
+// homeRotY, energyFrom, energyTo, collapses and restBaseZ. Figure fields left
+// null mean "leave as it is"; glass null leaves the glass where it is.
 export function rescueFrame(t, r) {
   const f = {
     phase: '', pos: null, rot: null, legs: null, arm0: null, arm1: null, headX: null,
     mouth: null, throatY: null, energy: null, downed: false, gulp: -1, glass: null,
   };
   const rb = r.restBaseZ;
-  const carry = (extra) => ({ pose: 'carry', blend: 1, tilt: 0, scale: CARRY_SCALE, beer: LEFTOVER_BEER, drinking: false, ...extra });
+  const carryAway = (scale) => glassPose('carry', { scale, beer: LEFTOVER_BEER });
   const at = (p, y) => [p[0], y, p[2]];
 
   if (t < WALK_A) {
     f.phase = 'wait';
     f.pos = at(r.home, 0);
-    f.glass = { pose: 'table' };
+    f.glass = ON_TABLE;
   } else if (t < WALK_B) {
     f.phase = 'jog';
     const w = smoothstep((t - WALK_A) / (WALK_B - WALK_A));
@@ -67,7 +75,7 @@ export function rescueFrame(t, r) {
     f.legs = [0.65 * k, -0.65 * k];
     f.arm0 = [-0.5 * k, 0, rb[0]];
     f.arm1 = [0.5 * k, 0, rb[1]];
-    f.glass = { pose: 'table' };
+    f.glass = ON_TABLE;
   } else if (t < GRAB_B) {
     f.phase = 'pickup';
     const g = smoothstep(Math.min(1, (t - WALK_B) / (GRAB_B - WALK_B)));
@@ -75,20 +83,20 @@ export function rescueFrame(t, r) {
     f.rot = [0, Math.PI, 0];
     f.legs = [0, 0];
     f.arm0 = [0, 0, rb[0]];
-    f.glass = { pose: 'pickup', blend: g, tilt: 0, scale: 1 - 0.26 * g, beer: 1, drinking: false, grip: true };
+    f.glass = glassPose('pickup', { blend: g, scale: 1 - 0.26 * g });
   } else if (t < TURN_B) {
     f.phase = 'turn';
     f.pos = at(r.target, 0);
     f.rot = [0, Math.PI * (1 - smoothstep((t - GRAB_B) / (TURN_B - GRAB_B))), 0];
     f.legs = [0, 0];
-    f.glass = { pose: 'carry', blend: 1, tilt: 0, scale: CARRY_SCALE, beer: 1, drinking: false, grip: true };
+    f.glass = glassPose('carry');
   } else if (t < RAISE_B) {
     f.phase = 'raise';
     const q = smoothstep((t - TURN_B) / (RAISE_B - TURN_B));
     f.pos = at(r.target, 0);
     f.rot = [0, 0, 0];
     f.headX = -0.18 * q;
-    f.glass = { pose: 'raise', blend: q, tilt: 0, scale: CARRY_SCALE, beer: 1, drinking: false, grip: true };
+    f.glass = glassPose('raise', { blend: q });
   } else if (t < DRINK_B) {
     f.phase = 'drink';
     const d = (t - RAISE_B) / (DRINK_B - RAISE_B);
@@ -100,7 +108,7 @@ export function rescueFrame(t, r) {
     f.throatY = r.throatBaseY - 0.022 + 0.045 * b;
     f.energy = r.energyFrom + (r.energyTo - r.energyFrom) * d;
     f.gulp = Math.min(2, Math.floor(3 * d));
-    f.glass = { pose: 'drink', blend: 1, tilt: 0.18 * b, scale: CARRY_SCALE, beer: 1 - 0.92 * d, drinking: true, grip: true };
+    f.glass = glassPose('drink', { tilt: 0.18 * b, beer: 1 - 0.92 * d, drinking: true });
   } else if (t < DONE_B) {
     f.phase = 'lower';
     const e = smoothstep((t - DRINK_B) / (DONE_B - DRINK_B));
@@ -110,7 +118,7 @@ export function rescueFrame(t, r) {
     f.mouth = [1.35 - 0.35 * e, 0.75 - 0.25 * e, 0.5];
     f.throatY = r.throatBaseY;
     f.energy = r.energyTo;
-    f.glass = { pose: 'lower', blend: e, tilt: 0, scale: CARRY_SCALE, beer: LEFTOVER_BEER, drinking: e < 0.5, grip: true };
+    f.glass = glassPose('lower', { blend: e, beer: LEFTOVER_BEER, drinking: e < 0.5 });
   } else if (r.collapses) {
     f.phase = 'collapse';
     const c = Math.min(1, (t - DONE_B) / 1.0);
@@ -122,7 +130,7 @@ export function rescueFrame(t, r) {
     f.mouth = [1.2, 0.85, 0.5];
     f.energy = r.energyTo;
     f.downed = true;
-    f.glass = carry({ scale: Math.max(0.001, CARRY_SCALE * (1 - fall)), grip: true });
+    f.glass = carryAway(Math.max(0.001, CARRY_SCALE * (1 - fall)));
   } else if (t < BACK_B) {
     f.phase = 'stroll';
     const b = smoothstep((t - DONE_B) / (BACK_B - DONE_B));
@@ -134,7 +142,7 @@ export function rescueFrame(t, r) {
     f.headX = 0;
     f.arm0 = [-0.4 * k, 0, rb[0]];
     f.energy = r.energyTo;
-    f.glass = carry({ scale: Math.max(0.001, CARRY_SCALE * (1 - b)), grip: true });
+    f.glass = carryAway(Math.max(0.001, CARRY_SCALE * (1 - b)));
   } else {
     f.phase = 'home';
     f.pos = at(r.home, 0);
