@@ -50,6 +50,29 @@ test('the catch target is where the built catcher has his mouth', () => {
   assert.equal(catcher.fingerRef.visible, true);
 });
 
+test('catcher\'s face: teeth, nose and moustache face along faceN; mouth and grin unturned, brows tilted about z only', () => {
+  const catcher = buildCatcher();
+  const parts = (type, size) => catcher.headRef.children.filter((m) => m.geometry && m.geometry.type === type
+    && Object.entries(size).every(([k, v]) => m.geometry.parameters[k] === v));
+  const faceN = new THREE.Vector3(...M.FACE_N);
+  const facing = [
+    // name, meshes, the local axis that must point out of the face
+    ['teeth', [catcher.teethRef], [0, 0, 1]],
+    ['moustache', parts('BoxGeometry', { width: 0.06, height: 0.022 }), [0, 0, 1]],
+    ['nose', parts('ConeGeometry', { radius: 0.032 }), [0, 1, 0]],
+  ];
+  for (const [name, meshes, axis] of facing) {
+    assert.ok(meshes.length > 0, name);
+    for (const m of meshes) {
+      const out = new THREE.Vector3(...axis).applyQuaternion(m.quaternion);
+      near(out.distanceTo(faceN), 0, 1e-3);
+    }
+  }
+  for (const m of [catcher.mouthNeutralRef, catcher.grinRef]) assert.deepEqual(m.quaternion.toArray(), [0, 0, 0, 1]);
+  const brows = parts('BoxGeometry', { width: 0.075, height: 0.018 }).sort((a, b) => a.position.x - b.position.x);
+  assert.deepEqual(brows.map((b) => b.rotation.toArray().slice(0, 3)), [[0, 0, -0.35], [0, 0, 0.35]], 'left, right');
+});
+
 test('the pointing arm follows and stretches to the hand', () => {
   const catcher = buildCatcher();
   const S = new THREE.Vector3(0.5, 0.42, 0.22);
