@@ -47,7 +47,7 @@ export function catcherDrinkFrame(T) {
 const glassPose = (pose, fields) => ({
   pose, blend: 1, tilt: 0, scale: CARRY_SCALE, beer: 1, drinking: false, grip: true, ...fields,
 });
-const ON_TABLE = glassPose('table', { blend: 0, scale: 1, grip: false });
+const ON_TABLE = Object.freeze(glassPose('table', { blend: 0, scale: 1, grip: false }));
 
 // Rescue scene at t seconds after its start. r holds home, target ([x, y, z]),
 // homeRotY, energyFrom, energyTo, collapses and restBaseZ. Figure fields left
