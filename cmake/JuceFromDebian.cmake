@@ -15,7 +15,7 @@ endif()
 # The framework carries a few fixes of ours (scripts/juce-patches). They are applied at every
 # configure, so that a JUCE unpacked before a fix was added gets it as well; a patched file gets a
 # new time stamp and is recompiled.
-file(GLOB HUMPENFLUG_JUCE_PATCHES "${CMAKE_SOURCE_DIR}/scripts/juce-patches/*.patch")
+file(GLOB HUMPENFLUG_JUCE_PATCHES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/scripts/juce-patches/*.patch")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/scripts/patch-juce.sh" ${HUMPENFLUG_JUCE_PATCHES})
 execute_process(
