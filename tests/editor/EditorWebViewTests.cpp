@@ -184,6 +184,11 @@ TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
         hftest::EditorWindow window (processor);
         auto& editor = window.editor();
 
+        // The editor's first paint (fonts and caches still cold) is done now, not in the measured
+        // time below.
+        if (auto* peer = editor.getPeer())
+            peer->performAnyPendingRepaintsNow();
+
         if (afterLoading)
         {
             ASSERT_TRUE (waitForVisiblePage (editor));
@@ -195,7 +200,7 @@ TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
             kill (pid, SIGKILL);
 
         // With nothing left to talk to, the process goes quiet: less than a tenth of a core while
-        // the message loop runs. The first second is the editor's own start-up (its first paint),
+        // the message loop runs. The first second lets the rest of the editor's start-up settle,
         // which the kill before loading falls into.
         hftest::pumpFor (1000);
         const auto cpuBefore = hftest::processCpuSeconds();
