@@ -19,9 +19,10 @@ fi
 exec 9>"$modules/.patch.lock"
 flock 9
 
+strict=(-d "$modules" -p1 --batch --fuzz=0 --silent)
+
 for patch_file in "$here"/scripts/juce-patches/*.patch; do
     name=$(basename "$patch_file")
-    strict=(-d "$modules" -p1 --batch --fuzz=0 --silent)
 
     if patch "${strict[@]}" --reverse --force --dry-run <"$patch_file" >/dev/null 2>&1; then
         continue
