@@ -12,6 +12,19 @@ if(NOT JUCE_CMAKE_DIR OR NOT EXISTS "${HUMPENFLUG_JUCE_ROOT}/share/juce/modules/
     message(FATAL_ERROR "JUCE 9 not found below ${HUMPENFLUG_JUCE_ROOT}: run scripts/fetch-juce.sh")
 endif()
 
+# The framework carries a few fixes of ours (scripts/juce-patches). They are applied at every
+# configure, so that a JUCE unpacked before a fix was added gets it as well; a patched file gets a
+# new time stamp and is recompiled.
+file(GLOB HUMPENFLUG_JUCE_PATCHES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/scripts/juce-patches/*.patch")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/scripts/patch-juce.sh" ${HUMPENFLUG_JUCE_PATCHES})
+execute_process(
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/patch-juce.sh" "${HUMPENFLUG_JUCE_ROOT}/share/juce/modules"
+    RESULT_VARIABLE _juce_patch_result)
+if(NOT _juce_patch_result EQUAL 0)
+    message(FATAL_ERROR "The JUCE below ${HUMPENFLUG_JUCE_ROOT} cannot take the patches of scripts/juce-patches")
+endif()
+
 add_executable(hf_binarydata "${CMAKE_SOURCE_DIR}/tools/binarydata/main.cpp")
 target_compile_features(hf_binarydata PRIVATE cxx_std_17)
 add_executable(juce::juceaide ALIAS hf_binarydata)

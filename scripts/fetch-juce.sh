@@ -2,6 +2,7 @@
 # Fetches JUCE 9 (module sources and CMake support) from Debian's sid archive and unpacks it into
 # a cache folder. Bookworm only ships JUCE 7, which lacks the web view API; the sid packages are
 # downloaded with a private apt configuration and never installed, so the system stays untouched.
+# The project's fixes of the framework (scripts/juce-patches) are applied to what is unpacked.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,8 +10,10 @@ cache=${HUMPENFLUG_DEPS:-$here/.deps}
 pinned=9.0.4+ds-1
 dest=$cache/juce
 
+# A JUCE unpacked earlier may predate a patch of ours: patch it in any case.
 if [ -f "$dest/.complete" ]; then
     echo "JUCE $(cat "$dest/.complete") already in $dest"
+    "$here/scripts/patch-juce.sh" "$dest/usr/share/juce/modules"
     exit 0
 fi
 
@@ -40,6 +43,7 @@ apt-get "${apt_opts[@]}" download "juce-modules-source=$version" "juce-modules-s
 rm -rf "$dest.tmp"
 mkdir -p "$dest.tmp"
 for deb in ./*.deb; do dpkg -x "$deb" "$dest.tmp"; done
+"$here/scripts/patch-juce.sh" "$dest.tmp/usr/share/juce/modules"
 rm -rf "$dest"
 mv "$dest.tmp" "$dest"
 echo "$version" > "$dest/.complete"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config git
+    build-essential cmake ninja-build ccache pkg-config git patch
     libwebkit2gtk-4.1-dev libasound2-dev libfreetype-dev libfontconfig1-dev
     libflac-dev libvorbis-dev libogg-dev libopus-dev libopusfile-dev libopusenc-dev
     libwebp-dev libpng-dev libjpeg-dev zlib1g-dev

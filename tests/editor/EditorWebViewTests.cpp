@@ -1,6 +1,7 @@
 // The editor with the real web view (WebKitGTK), on an X display: the page loads from the
 // compiled-in resources, reports its state, takes the stored state back, restarts on request and
-// starts the music at the first click; a web engine that dies or cannot start harms nothing else.
+// starts the music at the first click; a web engine that dies or cannot start harms nothing else
+// and leaves no busy thread behind.
 
 #include "EditorTestSupport.h"
 #include "WebViewSupport.h"
@@ -183,6 +184,11 @@ TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
         hftest::EditorWindow window (processor);
         auto& editor = window.editor();
 
+        // The editor's first paint (fonts and caches still cold) is done now, not in the measured
+        // time below.
+        if (auto* peer = editor.getPeer())
+            peer->performAnyPendingRepaintsNow();
+
         if (afterLoading)
         {
             ASSERT_TRUE (waitForVisiblePage (editor));
@@ -193,7 +199,13 @@ TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
         for (const auto pid : helpers)
             kill (pid, SIGKILL);
 
+        // With nothing left to talk to, the process goes quiet: less than a tenth of a core while
+        // the message loop runs. The first second lets the rest of the editor's start-up settle,
+        // which the kill before loading falls into.
+        hftest::pumpFor (1000);
+        const auto cpuBefore = hftest::processCpuSeconds();
         hftest::pumpFor (2000);
+        EXPECT_LT (hftest::processCpuSeconds() - cpuBefore, 0.2) << "processor seconds used in 2 s";
 
         EXPECT_EQ (hftest::findGameView (editor)->isVisible(), afterLoading);
 

@@ -1,12 +1,16 @@
 #include "WebViewSupport.h"
 
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <poll.h>
 #include <signal.h>
+#include <sstream>
+#include <time.h>
 
 extern "C" int juce_gtkWebkitMain (int argc, const char* const* argv);
 
@@ -20,6 +24,19 @@ namespace hftest
 namespace
 {
 juce::JUCEApplicationBase* noApplication() { return nullptr; }
+
+// Sleeps until one of the message loop's file descriptors (X events, posted messages, timers) has
+// something to read, at most the given time: idles as a host's event loop does, without waking
+// the process up hundreds of times a second.
+void waitForEvents (int maxMs)
+{
+    std::vector<pollfd> descriptors;
+
+    for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+        descriptors.push_back ({ fd, POLLIN, 0 });
+
+    poll (descriptors.data(), (nfds_t) descriptors.size(), maxMs);
+}
 } // namespace
 
 std::optional<int> runAsWebViewHelperIfAsked (int argc, char** argv)
@@ -42,8 +59,10 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
         if (juce::Time::getMillisecondCounter() >= end)
             return false;
 
+        // Conditions that change without a message (another process's state) are still seen
+        // within a few milliseconds.
         if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (2);
+            waitForEvents (10);
     }
 
     return true;
@@ -109,6 +128,13 @@ juce::Array<int> webViewHelperProcesses()
     }
 
     return helpers;
+}
+
+double processCpuSeconds()
+{
+    timespec used {};
+    clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &used);
+    return (double) used.tv_sec + (double) used.tv_nsec * 1.0e-9;
 }
 
 bool clickOnScreen (juce::Point<int> screenPosition)

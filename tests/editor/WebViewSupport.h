@@ -26,6 +26,9 @@ juce::TextButton* findButton (juce::Component& editor, const juce::String& text)
 // Process ids of the web view's helper processes started by this process.
 juce::Array<int> webViewHelperProcesses();
 
+// The processor time that all threads of this process have used so far, in seconds.
+double processCpuSeconds();
+
 // Presses and releases the left mouse button at a screen position, as a user would.
 bool clickOnScreen (juce::Point<int> screenPosition);
 
