@@ -1,0 +1,87 @@
+// The list of one mark: plain-text rows, the crawl of a list that does not
+// fit, the hold on the player's own row, and showing or hiding the layer.
+
+import { board } from '../globals.js';
+import { els } from './board-elements.js';
+import { EMPTY_LIST, rowName, rowThrowsText } from './board-texts.js';
+import { listMotion } from './crawl-rules.js';
+
+let drawing = 0; // the latest drawing; an older one's measurement is dropped
+
+function stopCrawl() {
+  els.hsScroll.style.animation = 'none';
+}
+
+function resetShift() {
+  const list = els.hsScroll.style;
+  stopCrawl();
+  list.transform = '';
+  list.removeProperty('--hs-shift');
+}
+
+function part(className, text) {
+  const el = document.createElement('div');
+  el.className = className;
+  el.textContent = text; // names come from outside: text, never markup
+  return el;
+}
+
+function row(entry, highlightId) {
+  const el = document.createElement('div');
+  el.className = 'hs-row';
+  if (highlightId !== undefined && highlightId !== null && entry.id === highlightId) el.classList.add('me');
+  el.append(part('hs-rank', entry.rank + '.'), part('hs-name', rowName(entry)),
+    part('hs-throws', rowThrowsText(entry.throws)));
+  return el;
+}
+
+export function renderHighscore(highlightId) {
+  resetShift();
+  const list = els.hsScroll;
+  list.replaceChildren();
+  drawing += 1;
+  if (!board.hsEntries.length) {
+    list.append(part('hs-empty', EMPTY_LIST));
+    return;
+  }
+  list.append(...board.hsEntries.map((e) => row(e, highlightId)));
+  const thisDrawing = drawing;
+  // Measured once the new rows are laid out.
+  requestAnimationFrame(() => {
+    if (thisDrawing === drawing) moveList(board.hsEntries.length);
+  });
+}
+
+function moveList(rowCount) {
+  const list = els.hsScroll;
+  const area = els.hsViewport;
+  const visibleHeight = area.clientHeight;
+  const me = list.querySelector('.hs-row.me');
+  let ownRow = null;
+  if (me) {
+    const top = me.getBoundingClientRect().top - area.getBoundingClientRect().top;
+    ownRow = { top, height: me.offsetHeight, visibleHeight };
+  }
+  const motion = listMotion({ over: list.offsetHeight - visibleHeight, rowCount, ownRow });
+  if (motion.kind === 'hold') {
+    list.style.transform = `translateY(${-motion.shift}px)`;
+  } else if (motion.kind === 'crawl') {
+    list.style.setProperty('--hs-shift', motion.shift + 'px');
+    list.style.animation = `hsCrawl ${motion.seconds}s linear infinite alternate`;
+  }
+}
+
+export function showHighscoreLayer() {
+  els.hsLayer.classList.add('show');
+}
+
+export function hideHighscoreLayer() {
+  els.hsLayer.classList.remove('show');
+  stopCrawl();
+}
+
+// The list area in place of the form.
+export function showListArea() {
+  els.hsForm.hidden = true;
+  els.hsViewport.hidden = false;
+}
