@@ -1,6 +1,9 @@
-// The page's high-score service address lies by default on the same host as the editor's links.
+// The page's high-score service address: by default on the same host as the editor's links, and
+// the address a build was configured with is the one compiled into the page.
 
 #include "editor/MakerLinks.h"
+
+#include "BinaryData.h"
 
 #include <juce_core/juce_core.h>
 
@@ -26,4 +29,13 @@ TEST (ServiceAddress, TheDefaultLivesOnTheMakersHostOverHttps)
     EXPECT_EQ (address.getScheme(), "https");
     EXPECT_EQ (address.getDomain(), makersHome.getDomain());
     EXPECT_EQ (address.getSubPath(), "humpenflug/highscore.php");
+}
+
+TEST (ServiceAddress, TheCompiledPageAsksTheConfiguredService)
+{
+    const juce::String configured (HUMPENFLUG_CONFIGURED_HIGHSCORE_API);
+    const auto expected = configured.isNotEmpty() ? configured : pageDefaultAddress();
+    const auto page = juce::String::fromUTF8 (BinaryData::index_html, BinaryData::index_htmlSize);
+
+    EXPECT_TRUE (page.contains ("\"" + expected + "\"")) << expected;
 }
