@@ -52,17 +52,19 @@ export function renderHighscore(highlightId) {
   });
 }
 
+// Measured from layout rectangles, fractions included: a rounded height could
+// leave the own row a fraction of a pixel outside the area.
 function moveList(rowCount) {
   const list = els.hsScroll;
-  const area = els.hsViewport;
-  const visibleHeight = area.clientHeight;
+  const area = els.hsViewport.getBoundingClientRect();
   const me = list.querySelector('.hs-row.me');
   let ownRow = null;
   if (me) {
-    const top = me.getBoundingClientRect().top - area.getBoundingClientRect().top;
-    ownRow = { top, height: me.offsetHeight, visibleHeight };
+    const rect = me.getBoundingClientRect();
+    ownRow = { top: rect.top - area.top, height: rect.height, visibleHeight: area.height };
   }
-  const motion = listMotion({ over: list.offsetHeight - visibleHeight, rowCount, ownRow });
+  const over = list.getBoundingClientRect().height - area.height;
+  const motion = listMotion({ over, rowCount, ownRow });
   if (motion.kind === 'hold') {
     list.style.transform = `translateY(${-motion.shift}px)`;
   } else if (motion.kind === 'crawl') {

@@ -1,0 +1,222 @@
+// Entering a reached mark: the form at the reset after the hit, its refusals
+// and failure messages, the entry with the own row, the identity in the saved
+// state, the automatic entries that follow, and "Später".
+import { test, before, after, afterEach } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser } from '../../../tools/page/browser.mjs';
+import { startStandIn } from '../../../tools/page/highscore-stand-in.mjs';
+import { mouseDrag, throwUntilOutcome, DRAGS, jump, hud, lastState } from '../support/play.mjs';
+import {
+  openBoardGame, untilBoard, untilRequests, untilSettled, boardView, clickOn, typeInto, isEntry,
+} from '../support/board.mjs';
+
+const NEAR_200 = '{"credits":180,"throwCount":18,"nextTier":200}';
+
+let browser;
+let service;
+before(async () => {
+  browser = await launchBrowser();
+  // Sixteen players ahead at 200, so an entry with 19 throws lands at the end of a long list.
+  const seed = {
+    200: Array.from({ length: 16 }, (_, i) => ({ firstname: 'Gast', lastname: `Nr. ${i + 1}`, throws: i + 2 })),
+    400: [{ firstname: 'Resi', lastname: 'Huber', throws: 30 }],
+  };
+  service = await startStandIn({ seed });
+});
+afterEach(() => service.failWith(null));
+after(async () => {
+  await browser.close();
+  await service.close();
+});
+
+// One hit from the start-up board; the press that closes it throws. Returns
+// once the round has been reset (the entry is made there) and the victory
+// tour is over.
+async function hitPastTheReset(page) {
+  await untilBoard(page, (b) => b.shows, 'start-up board');
+  await throwUntilOutcome(page, DRAGS.hit, 2400);
+  await jump(page, 5500, 500);
+}
+
+const entriesSince = (n) => service.requests.filter(isEntry).slice(n);
+
+async function send(page) {
+  await clickOn(page, '#hsSubmit');
+}
+
+test('the first mark: the form, its refusals and failures, then the entry with the own row', async () => {
+  const game = await openBoardGame(browser, service, { savedState: NEAR_200 });
+  const { page } = game;
+  await hitPastTheReset(page);
+
+  let b = await boardView(page);
+  assert.deepEqual([b.shows, b.form, b.listArea, b.tiers], [true, true, false, null]);
+  assert.equal(b.title, '200 Credits!');
+  assert.equal(b.sub, 'Geschafft in 19 Würfen - trag dich in die Bestenliste ein.');
+  assert.equal(b.foot, 'Angezeigt werden nur Vor- und Nachname');
+
+  // Keys, presses and drags leave the form up, and no throw begins under it.
+  await page.keyboard.press('x');
+  await clickOn(page, '.hs-hint');
+  await mouseDrag(page, DRAGS.hit);
+  await jump(page, 500);
+  assert.ok((await boardView(page)).shows);
+  assert.equal((await hud(page)).meter, false);
+
+  // Names of one letter, blanks around them, are refused without a request.
+  const before = service.requests.length;
+  for (const [first, last] of [[' A ', 'Muster'], ['Anna', ' B ']]) {
+    await typeInto(page, '#hsFirst', first);
+    await typeInto(page, '#hsLast', last);
+    await send(page);
+    assert.equal((await boardView(page)).error, 'Bitte Vor- und Nachnamen eintragen.', `${first}/${last}`);
+  }
+  assert.equal(service.requests.length, before);
+
+  // Each failure of the entry in the error line; the form stays for another try.
+  await typeInto(page, '#hsLast', 'Muster');
+  const failures = [
+    ['status', { status: 503 }, 'HTTP 503'],
+    ['not-json', {}, /JSON/],
+    ['not-ok', { error: 'Name nicht erlaubt' }, 'Name nicht erlaubt'],
+    ['not-ok', {}, 'Fehler'],
+    ['refused', {}, /Failed to fetch/],
+    ['hang', {}, /abort/i],
+  ];
+  for (const [mode, options, message] of failures) {
+    await service.failWith(mode, { ...options, action: 'entry' });
+    const posts = service.requests.filter(isEntry).length;
+    await send(page);
+    if (mode === 'hang') {
+      await untilRequests(service, isEntry, posts + 1);
+      await page.clock.runFor(5990);
+      b = await boardView(page);
+      assert.deepEqual([b.error, b.submit], ['', ['Wird gesendet...', true]], 'still waiting at 5.99 s');
+      await page.clock.runFor(10);
+    }
+    b = await untilBoard(page, (v) => !v.submit[1], `answer to ${mode}`);
+    if (typeof message === 'string') assert.equal(b.error, message, mode);
+    else assert.match(b.error, message, mode);
+    assert.deepEqual([b.shows, b.form, b.submit], [true, true, ['Eintragen', false]], mode);
+  }
+  await service.failWith(null);
+
+  // The entry: trimmed names, empty address, the prize draw, throws, credits and mark in order.
+  await typeInto(page, '#hsFirst', '  Anna ');
+  await clickOn(page, '#hsContest');
+  const posts = service.requests.filter(isEntry).length;
+  await send(page);
+  b = await untilBoard(page, (v) => !v.form && v.rows.length, 'the list after the entry');
+  const [post] = entriesSince(posts);
+  assert.equal(post.body,
+    '{"firstname":"Anna","lastname":"Muster","address":"","contest":true,"throws":19,"credits":200,"tier":200}');
+  assert.equal(post.headers['content-type'], 'application/json');
+  const preflight = service.requests[service.requests.indexOf(post) - 1];
+  assert.deepEqual([preflight.method, preflight.headers['access-control-request-method']], ['OPTIONS', 'POST']);
+
+  assert.deepEqual([b.title, b.sub, b.foot], ['200 Credits', 'Du stehst auf Platz 17 - mit 19 Würfen.',
+    'Klick zum Weiterspielen']);
+  assert.equal(b.rows[16], '17.|Anna Muster|19 Würfe (me)');
+  assert.equal(b.rows.filter((r) => r.endsWith('(me)')).length, 1);
+  assert.deepEqual(b.submit, ['Eintragen', false]);
+
+  // The own row at the end of the long list stands in view, and the list does not crawl.
+  await page.clock.runFor(50);
+  const inView = await page.evaluate(() => {
+    const area = document.getElementById('hsViewport').getBoundingClientRect();
+    const me = document.querySelector('.hs-row.me').getBoundingClientRect();
+    return me.top >= area.top && me.bottom <= area.bottom + 0.01;
+  });
+  b = await boardView(page);
+  assert.equal(b.crawl, null);
+  assert.match(b.transform, /^translateY\(-\d+(\.\d+)?px\)$/);
+  assert.ok(inView, 'own row in view');
+
+  // The marks with entries came after the entry; a short list shows from its top.
+  b = await untilBoard(page, (v) => v.tiers, 'tier buttons');
+  assert.deepEqual(b.tiers, ['[200]', '400']);
+  await clickOn(page, '#hsTiers .hs-tier-btn:nth-child(2)');
+  b = await untilBoard(page, (v) => v.rows.length === 1, 'list of 400');
+  await page.clock.runFor(50);
+  b = await boardView(page);
+  assert.deepEqual([b.rows, b.crawl, b.transform], [['1.|Resi Huber|30 Würfe'], null, '']);
+
+  // The identity goes out with the next state; the address never does.
+  await page.clock.runFor(1000);
+  const saved = await lastState(game);
+  assert.deepEqual([saved.first, saved.last, saved.contest], ['Anna', 'Muster', true]);
+
+  // A key closes the list.
+  await page.keyboard.press('x');
+  assert.equal((await boardView(page)).shows, false);
+  assert.deepEqual(game.pageErrors, []);
+  await game.close();
+});
+
+test('with a saved identity the next mark is entered without the form; a failed entry shows nothing', async () => {
+  const identity = { first: 'Anna', last: 'Muster', contest: true };
+  const savedState = JSON.stringify({ credits: 380, throwCount: 40, nextTier: 400, muted: false, ...identity });
+  for (const failing of [false, true]) {
+    if (failing) await service.failWith('status', { action: 'entry' });
+    const game = await openBoardGame(browser, service, { savedState });
+    const { page } = game;
+    const posts = service.requests.filter(isEntry).length;
+    await hitPastTheReset(page);
+    const [post] = await untilRequests(service, isEntry, posts + 1).then((all) => all.slice(posts));
+    // Start-up list, marks, entry.
+    await untilSettled(page, 3);
+    assert.equal(post.body,
+      '{"firstname":"Anna","lastname":"Muster","address":"","contest":true,"throws":41,"credits":400,"tier":400}');
+
+    if (!failing) {
+      const b = await untilBoard(page, (v) => v.shows && v.rows.length, 'list with the own row');
+      assert.deepEqual([b.form, b.title, b.foot], [false, '400 Credits', 'Klick zum Weiterspielen']);
+      assert.deepEqual(b.rows, ['1.|Resi Huber|30 Würfe', '2.|Anna Muster|41 Würfe (me)']);
+    } else {
+      const b = await boardView(page);
+      assert.deepEqual([b.shows, b.form, b.error], [false, false, '']);
+      await mouseDrag(page, DRAGS.hit); // the game goes on
+      await jump(page, 400);
+      assert.equal((await hud(page)).meter, true);
+    }
+    assert.deepEqual(game.pageErrors, []);
+    await game.close();
+  }
+  await service.failWith(null);
+});
+
+test('"Später" puts the entry off; a restart leaves the open form, whose entry still names the mark', async () => {
+  const game = await openBoardGame(browser, service, { savedState: NEAR_200 });
+  const { page } = game;
+  await hitPastTheReset(page);
+  assert.equal((await boardView(page)).form, true);
+
+  await page.evaluate(() => window.humpenflugRestart());
+  const h = await hud(page);
+  assert.deepEqual([h.credits, h.throws], ['0', '0 Würfe']);
+  let b = await boardView(page);
+  assert.deepEqual([b.shows, b.form, b.title], [true, true, '200 Credits!']);
+
+  await service.failWith('not-ok', { action: 'entry' });
+  await typeInto(page, '#hsFirst', 'Xaver');
+  await typeInto(page, '#hsLast', 'Zeller');
+  await typeInto(page, '#hsAddr', 'Hauptstr. 1, 80331 München');
+  const posts = service.requests.filter(isEntry).length;
+  await send(page);
+  b = await untilBoard(page, (v) => v.error, 'refusal of the entry');
+  assert.equal(b.error, 'Fehler');
+  assert.equal(entriesSince(posts)[0].body, '{"firstname":"Xaver","lastname":"Zeller",'
+    + '"address":"Hauptstr. 1, 80331 München","contest":false,"throws":19,"credits":0,"tier":200}');
+  await service.failWith(null);
+
+  await clickOn(page, '#hsCancel');
+  b = await boardView(page);
+  assert.deepEqual([b.shows, b.form, b.listArea, b.title, b.foot], [false, false, true, 'Bestenliste', 'Klick zum Starten']);
+  await page.clock.runFor(1000);
+  assert.deepEqual((await lastState(game)).first, '', 'no identity without an entry');
+  await mouseDrag(page, DRAGS.hit);
+  await jump(page, 400);
+  assert.equal((await hud(page)).meter, true, 'the game goes on');
+  assert.deepEqual(game.pageErrors, []);
+  await game.close();
+});
