@@ -3,8 +3,9 @@
 
 import { board } from '../globals.js';
 import { els } from './board-elements.js';
-import { EMPTY_LIST, rowName, rowThrowsText } from './board-texts.js';
+import { EMPTY_LIST, rowName, rowThrowsText, listSubtitle } from './board-texts.js';
 import { listMotion } from './crawl-rules.js';
+import { listOf } from './request.js';
 
 let drawing = 0; // the latest drawing; an older one's measurement is dropped
 
@@ -71,6 +72,19 @@ function moveList(rowCount) {
     list.style.setProperty('--hs-shift', motion.shift + 'px');
     list.style.animation = `hsCrawl ${motion.seconds}s linear infinite alternate`;
   }
+}
+
+// A list answer becomes the shown mark and rows; returns the mark.
+export function takeList(answer, requestedTier) {
+  const list = listOf(answer, requestedTier);
+  board.shownTier = list.tier;
+  board.hsEntries = list.entries;
+  return list.tier;
+}
+
+// The same with the subtitle of a list looked at (not one just entered on).
+export function takeListAndSubtitle(answer, requestedTier) {
+  els.hsSub.textContent = listSubtitle(takeList(answer, requestedTier));
 }
 
 export function showHighscoreLayer() {
