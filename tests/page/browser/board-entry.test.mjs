@@ -185,11 +185,32 @@ test('with a saved identity the next mark is entered without the form; a failed 
   await service.failWith(null);
 });
 
-test('"Später" puts the entry off; a restart leaves the open form, whose entry still names the mark', async () => {
+test('the form fits above an on-screen keyboard; a restart leaves it open, its entry still names the mark; "Später" puts it off', async () => {
   const game = await openBoardGame(browser, service, { savedState: NEAR_200 });
   const { page } = game;
   await hitPastTheReset(page);
   assert.equal((await boardView(page)).form, true);
+
+  // An on-screen keyboard over the lower part of the view: the panel moves
+  // into the strip above it, and the focused field's label comes to its top.
+  await clickOn(page, '#hsLast');
+  const keyboard = (height, offsetTop) => page.evaluate(([h, top]) => {
+    const vv = window.visualViewport;
+    Object.defineProperty(vv, 'height', { value: h ?? window.innerHeight, configurable: true });
+    Object.defineProperty(vv, 'offsetTop', { value: top, configurable: true });
+    vv.dispatchEvent(new Event('resize'));
+    const panel = document.querySelector('#hsLayer .hs-panel');
+    return [document.getElementById('hsLayer').classList.contains('kb'), panel.style.maxHeight, panel.style.marginTop];
+  }, [height, offsetTop]);
+  const layer = await page.evaluate(() => document.getElementById('hsLayer').getBoundingClientRect().toJSON());
+  assert.ok(layer.height > 350);
+  // A strip 250 px high that begins 100 px below the top of the window.
+  assert.deepEqual(await keyboard(250, 100), [true, '240px', `${Math.round(100 - layer.top + 5)}px`]);
+  await page.clock.runFor(60);
+  const labelGap = await page.evaluate(() => document.querySelector('label[for="hsLast"]').getBoundingClientRect().top
+    - document.getElementById('hsForm').getBoundingClientRect().top);
+  assert.ok(Math.abs(labelGap - 6) < 0.5, `label ${labelGap} px below the form's top`);
+  assert.deepEqual(await keyboard(null, 0), [false, '', '']);
 
   await page.evaluate(() => window.humpenflugRestart());
   const h = await hud(page);
