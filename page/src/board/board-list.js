@@ -6,6 +6,7 @@ import { els } from './board-elements.js';
 import { EMPTY_LIST, rowName, rowThrowsText, listSubtitle } from './board-texts.js';
 import { listMotion } from './crawl-rules.js';
 import { listOf } from './request.js';
+import { fitPanelToKeyboard } from './keyboard-fit.js';
 
 let drawing = 0; // the latest drawing; an older one's measurement is dropped
 
@@ -87,8 +88,11 @@ export function takeListAndSubtitle(answer, requestedTier) {
   els.hsSub.textContent = listSubtitle(takeList(answer, requestedTier));
 }
 
+// Fitted at once: a keyboard that went away while the board was hidden left
+// the last fit behind.
 export function showHighscoreLayer() {
   els.hsLayer.classList.add('show');
+  fitPanelToKeyboard();
 }
 
 export function hideHighscoreLayer() {

@@ -29,16 +29,29 @@ after(async () => {
   await service.close();
 });
 
-// One hit from the start-up board; the press that closes it throws. Returns
+// One hit once the start-up board has come (the press that closes it throws). Returns
 // once the round has been reset (the entry is made there) and the victory
 // tour is over.
 async function hitPastTheReset(page) {
-  await untilBoard(page, (b) => b.shows, 'start-up board');
+  await untilSettled(page, 1);
   await throwUntilOutcome(page, DRAGS.hit, 2400);
   await jump(page, 5500, 500);
 }
 
 const entriesSince = (n) => service.requests.filter(isEntry).slice(n);
+
+// An on-screen keyboard as the page sees it: the visual viewport's height and
+// top (null height: no keyboard). Returns the board's fit: [kb, max height, top margin].
+function keyboard(page, height, offsetTop) {
+  return page.evaluate(([h, top]) => {
+    const vv = window.visualViewport;
+    Object.defineProperty(vv, 'height', { value: h ?? window.innerHeight, configurable: true });
+    Object.defineProperty(vv, 'offsetTop', { value: top, configurable: true });
+    vv.dispatchEvent(new Event('resize'));
+    const panel = document.querySelector('#hsLayer .hs-panel');
+    return [document.getElementById('hsLayer').classList.contains('kb'), panel.style.maxHeight, panel.style.marginTop];
+  }, [height, offsetTop]);
+}
 
 async function send(page) {
   await clickOn(page, '#hsSubmit');
@@ -161,6 +174,14 @@ test('with a saved identity the next mark is entered without the form; a failed 
     const game = await openBoardGame(browser, service, { savedState });
     const { page } = game;
     const posts = service.requests.filter(isEntry).length;
+    if (!failing) {
+      // An on-screen keyboard is up while the start-up board shows, and goes
+      // away after the board has closed: the next board shows without its fit.
+      await untilBoard(page, (b) => b.shows, 'start-up board');
+      assert.equal((await keyboard(page, 250, 0))[0], true);
+      await page.keyboard.press('x');
+      assert.equal((await keyboard(page, null, 0))[0], true, 'a hidden board is not fitted');
+    }
     await hitPastTheReset(page);
     const [post] = await untilRequests(service, isEntry, posts + 1).then((all) => all.slice(posts));
     // Start-up list, marks, entry.
@@ -172,6 +193,7 @@ test('with a saved identity the next mark is entered without the form; a failed 
       const b = await untilBoard(page, (v) => v.shows && v.rows.length, 'list with the own row');
       assert.deepEqual([b.form, b.title, b.foot], [false, '400 Credits', 'Klick zum Weiterspielen']);
       assert.deepEqual(b.rows, ['1.|Resi Huber|30 Würfe', '2.|Anna Muster|41 Würfe (me)']);
+      assert.equal(await page.evaluate(() => document.getElementById('hsLayer').className), 'hs-layer show');
     } else {
       const b = await boardView(page);
       assert.deepEqual([b.shows, b.form, b.error], [false, false, '']);
@@ -194,23 +216,15 @@ test('the form fits above an on-screen keyboard; a restart leaves it open, its e
   // An on-screen keyboard over the lower part of the view: the panel moves
   // into the strip above it, and the focused field's label comes to its top.
   await clickOn(page, '#hsLast');
-  const keyboard = (height, offsetTop) => page.evaluate(([h, top]) => {
-    const vv = window.visualViewport;
-    Object.defineProperty(vv, 'height', { value: h ?? window.innerHeight, configurable: true });
-    Object.defineProperty(vv, 'offsetTop', { value: top, configurable: true });
-    vv.dispatchEvent(new Event('resize'));
-    const panel = document.querySelector('#hsLayer .hs-panel');
-    return [document.getElementById('hsLayer').classList.contains('kb'), panel.style.maxHeight, panel.style.marginTop];
-  }, [height, offsetTop]);
   const layer = await page.evaluate(() => document.getElementById('hsLayer').getBoundingClientRect().toJSON());
   assert.ok(layer.height > 350);
   // A strip 250 px high that begins 100 px below the top of the window.
-  assert.deepEqual(await keyboard(250, 100), [true, '240px', `${Math.round(100 - layer.top + 5)}px`]);
+  assert.deepEqual(await keyboard(page, 250, 100), [true, '240px', `${Math.round(100 - layer.top + 5)}px`]);
   await page.clock.runFor(60);
   const labelGap = await page.evaluate(() => document.querySelector('label[for="hsLast"]').getBoundingClientRect().top
     - document.getElementById('hsForm').getBoundingClientRect().top);
   assert.ok(Math.abs(labelGap - 6) < 0.5, `label ${labelGap} px below the form's top`);
-  assert.deepEqual(await keyboard(null, 0), [false, '', '']);
+  assert.deepEqual(await keyboard(page, null, 0), [false, '', '']);
 
   await page.evaluate(() => window.humpenflugRestart());
   const h = await hud(page);
