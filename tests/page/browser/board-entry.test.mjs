@@ -7,16 +7,18 @@ import { launchBrowser } from '../../../tools/page/browser.mjs';
 import { startStandIn } from '../../../tools/page/highscore-stand-in.mjs';
 import { mouseDrag, throwUntilOutcome, DRAGS, jump, hud, lastState } from '../support/play.mjs';
 import {
-  openBoardGame, untilBoard, untilRequests, untilSettled, boardView, clickOn, typeInto, isEntry,
+  openBoardGame, untilBoard, untilRequests, untilSettled, settledCount, boardView, clickOn, typeInto, isEntry,
 } from '../support/board.mjs';
 
 const NEAR_200 = '{"credits":180,"throwCount":18,"nextTier":200}';
+// Credits past 200 with the mark of 200 still open: one hit takes 200, the next one 400.
+const PAST_200 = '{"credits":380,"throwCount":30,"nextTier":200}';
 
 let browser;
 let service;
 before(async () => {
   browser = await launchBrowser();
-  // Sixteen players ahead at 200, so an entry with 19 throws lands at the end of a long list.
+  // Sixteen players ahead at 200, so an entry with 31 throws lands at the end of a long list.
   const seed = {
     200: Array.from({ length: 16 }, (_, i) => ({ firstname: 'Gast', lastname: `Nr. ${i + 1}`, throws: i + 2 })),
     400: [{ firstname: 'Resi', lastname: 'Huber', throws: 30 }],
@@ -57,15 +59,15 @@ async function send(page) {
   await clickOn(page, '#hsSubmit');
 }
 
-test('the first mark: the form, its refusals and failures, then the entry with the own row', async () => {
-  const game = await openBoardGame(browser, service, { savedState: NEAR_200 });
+test('the first mark through the form (refusals, failures, the own row), the next one without it', async () => {
+  const game = await openBoardGame(browser, service, { savedState: PAST_200 });
   const { page } = game;
   await hitPastTheReset(page);
 
   let b = await boardView(page);
   assert.deepEqual([b.shows, b.form, b.listArea, b.tiers], [true, true, false, null]);
   assert.equal(b.title, '200 Credits!');
-  assert.equal(b.sub, 'Geschafft in 19 Würfen - trag dich in die Bestenliste ein.');
+  assert.equal(b.sub, 'Geschafft in 31 Würfen - trag dich in die Bestenliste ein.');
   assert.equal(b.foot, 'Angezeigt werden nur Vor- und Nachname');
 
   // Keys, presses and drags leave the form up, and no throw begins under it.
@@ -122,14 +124,14 @@ test('the first mark: the form, its refusals and failures, then the entry with t
   b = await untilBoard(page, (v) => !v.form && v.rows.length, 'the list after the entry');
   const [post] = entriesSince(posts);
   assert.equal(post.body,
-    '{"firstname":"Anna","lastname":"Muster","address":"","contest":true,"throws":19,"credits":200,"tier":200}');
+    '{"firstname":"Anna","lastname":"Muster","address":"","contest":true,"throws":31,"credits":400,"tier":200}');
   assert.equal(post.headers['content-type'], 'application/json');
   const preflight = service.requests[service.requests.indexOf(post) - 1];
   assert.deepEqual([preflight.method, preflight.headers['access-control-request-method']], ['OPTIONS', 'POST']);
 
-  assert.deepEqual([b.title, b.sub, b.foot], ['200 Credits', 'Du stehst auf Platz 17 - mit 19 Würfen.',
+  assert.deepEqual([b.title, b.sub, b.foot], ['200 Credits', 'Du stehst auf Platz 17 - mit 31 Würfen.',
     'Klick zum Weiterspielen']);
-  assert.equal(b.rows[16], '17.|Anna Muster|19 Würfe (me)');
+  assert.equal(b.rows[16], '17.|Anna Muster|31 Würfe (me)');
   assert.equal(b.rows.filter((r) => r.endsWith('(me)')).length, 1);
   assert.deepEqual(b.submit, ['Eintragen', false]);
 
@@ -162,11 +164,25 @@ test('the first mark: the form, its refusals and failures, then the entry with t
   // A key closes the list.
   await page.keyboard.press('x');
   assert.equal((await boardView(page)).shows, false);
+
+  // The next hit takes the mark of 400; it is entered at the reset without the form.
+  const settled = await settledCount(page);
+  await throwUntilOutcome(page, DRAGS.hit, 2400);
+  await jump(page, 2500, 500);
+  assert.equal((await boardView(page)).shows, false, 'nothing before the reset');
+  await jump(page, 3000, 500);
+  await untilSettled(page, settled + 1);
+  assert.equal(entriesSince(posts)[1].body,
+    '{"firstname":"Anna","lastname":"Muster","address":"","contest":true,"throws":32,"credits":420,"tier":400}');
+  b = await untilBoard(page, (v) => v.shows, 'the list after the automatic entry');
+  assert.deepEqual([b.form, b.title, b.sub, b.foot], [false, '400 Credits', 'Du stehst auf Platz 2 - mit 32 Würfen.',
+    'Klick zum Weiterspielen']);
+  assert.deepEqual(b.rows, ['1.|Resi Huber|30 Würfe', '2.|Anna Muster|32 Würfe (me)']);
   assert.deepEqual(game.pageErrors, []);
   await game.close();
 });
 
-test('with a saved identity the next mark is entered without the form; a failed entry shows nothing', async () => {
+test('the identity restored at the next start enters the next mark without the form; a failed automatic entry shows nothing', async () => {
   const identity = { first: 'Anna', last: 'Muster', contest: true };
   const savedState = JSON.stringify({ credits: 380, throwCount: 40, nextTier: 400, muted: false, ...identity });
   for (const failing of [false, true]) {
@@ -192,7 +208,8 @@ test('with a saved identity the next mark is entered without the form; a failed 
     if (!failing) {
       const b = await untilBoard(page, (v) => v.shows && v.rows.length, 'list with the own row');
       assert.deepEqual([b.form, b.title, b.foot], [false, '400 Credits', 'Klick zum Weiterspielen']);
-      assert.deepEqual(b.rows, ['1.|Resi Huber|30 Würfe', '2.|Anna Muster|41 Würfe (me)']);
+      assert.deepEqual(b.rows.filter((r) => r.endsWith('(me)')).map((r) => r.slice(r.indexOf('|'))),
+        ['|Anna Muster|41 Würfe (me)']);
       assert.equal(await page.evaluate(() => document.getElementById('hsLayer').className), 'hs-layer show');
     } else {
       const b = await boardView(page);
