@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import { launchBrowser } from '../../../tools/page/browser.mjs';
 import { startStandIn } from '../../../tools/page/highscore-stand-in.mjs';
 import { mouseDrag, DRAGS, jump, hud, sceneState } from '../support/play.mjs';
-import { openBoardGame, untilBoard, boardView, clickOn, centreOf, untilRequests, isList } from '../support/board.mjs';
+import {
+  openBoardGame, untilBoard, untilSettled, settledCount, boardView, clickOn, centreOf, isList,
+} from '../support/board.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -32,10 +34,12 @@ function pinListArea(page, px) {
   }, px);
 }
 
-async function showTierByClick(page, label, rows) {
+// Clicks a tier button and waits for its answer and the frame that measures the new rows.
+async function showTierByClick(page, label) {
+  const settled = await settledCount(page);
   await clickOn(page, `#hsTiers .hs-tier-btn:nth-child(${['200', '400', '600'].indexOf(label) + 1})`);
-  await untilBoard(page, (b) => b.tiers && b.tiers.includes(`[${label}]`) && b.rows.length === rows, `list ${label}`);
-  await page.clock.runFor(50); // the frame that measures the new rows
+  await untilSettled(page, settled + 1);
+  await page.clock.runFor(50);
   return boardView(page);
 }
 
@@ -59,7 +63,8 @@ test('the start-up board: plain-text rows, crawl by overflow, tier buttons, and 
   // Ten rows that overflow their area by 100 px crawl 26 s each way, 104 px far.
   const tenRows = await page.evaluate(() => document.getElementById('hsScroll').offsetHeight);
   await pinListArea(page, tenRows - 100);
-  b = await showTierByClick(page, '200', 10);
+  b = await showTierByClick(page, '200');
+  assert.equal(b.rows.length, 10);
   assert.deepEqual(b.crawl, {
     name: 'hsCrawl', seconds: 26, timing: 'linear', count: 'infinite', direction: 'alternate', shift: '-104px',
   });
@@ -67,13 +72,14 @@ test('the start-up board: plain-text rows, crawl by overflow, tier buttons, and 
 
   // Four rows that overflow crawl the minimum 16 s.
   await pinListArea(page, Math.round((tenRows / 10) * 4) - 30);
-  b = await showTierByClick(page, '600', 4);
+  b = await showTierByClick(page, '600');
+  assert.equal(b.rows.length, 4);
   assert.deepEqual([b.crawl.seconds, b.crawl.shift, b.tiers], [16, '-34px', ['200', '400', '[600]']]);
   assert.equal(b.sub, 'Bestenliste 600 Credits - wer sie mit den wenigsten Würfen schafft, steht oben.');
 
   // Three rows that fit stand still at the top.
   await pinListArea(page, null);
-  b = await showTierByClick(page, '400', 3);
+  b = await showTierByClick(page, '400');
   assert.deepEqual([b.crawl, b.transform, b.rows[2]], [null, '', '3.|Vroni Lang|30 Würfe']);
   assert.deepEqual([b.title, b.foot], ['Bestenliste', 'Klick zum Starten']);
 
