@@ -13,22 +13,37 @@ if(NOT EXISTS "${HUMPENFLUG_THREE_JS}")
     message(FATAL_ERROR "three.js missing: run 'npm ci' in ${CMAKE_SOURCE_DIR}")
 endif()
 
-file(GLOB_RECURSE _page_inputs CONFIGURE_DEPENDS
+# Empty keeps the page's own default address (page/src/board/service-address.js).
+set(HUMPENFLUG_HIGHSCORE_API "" CACHE STRING "Address of the high-score service the page talks to")
+
+file(GLOB_RECURSE HUMPENFLUG_PAGE_INPUTS CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/page/src/*"
     "${CMAKE_SOURCE_DIR}/page/styles/*"
     "${CMAKE_SOURCE_DIR}/page/*.html"
     "${CMAKE_SOURCE_DIR}/tools/page/build-page.mjs")
 
+# Assembles the page into out_file; an address given as a further argument replaces the
+# high-score service address (the tests build a page of their own this way).
+function(humpenflug_assemble_page out_file)
+    set(_options)
+    if(ARGC GREATER 1)
+        list(APPEND _options "--highscore-api=${ARGV1}")
+    endif()
+    add_custom_command(
+        OUTPUT "${out_file}"
+        COMMAND "${HUMPENFLUG_NODE}" "${CMAKE_SOURCE_DIR}/tools/page/build-page.mjs" ${_options} "${out_file}"
+        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+        DEPENDS ${HUMPENFLUG_PAGE_INPUTS}
+        COMMENT "Assembling the game page ${out_file}"
+        VERBATIM)
+endfunction()
+
 if(HUMPENFLUG_PREBUILT_PAGE)
     configure_file("${HUMPENFLUG_PREBUILT_PAGE}" "${HUMPENFLUG_PAGE_HTML}" COPYONLY)
+elseif(HUMPENFLUG_HIGHSCORE_API)
+    humpenflug_assemble_page("${HUMPENFLUG_PAGE_HTML}" "${HUMPENFLUG_HIGHSCORE_API}")
 else()
-    add_custom_command(
-        OUTPUT "${HUMPENFLUG_PAGE_HTML}"
-        COMMAND "${HUMPENFLUG_NODE}" "${CMAKE_SOURCE_DIR}/tools/page/build-page.mjs" "${HUMPENFLUG_PAGE_HTML}"
-        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-        DEPENDS ${_page_inputs}
-        COMMENT "Assembling the game page"
-        VERBATIM)
+    humpenflug_assemble_page("${HUMPENFLUG_PAGE_HTML}")
 endif()
 
 set(_asset_files

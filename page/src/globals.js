@@ -40,7 +40,7 @@ export const game = {
   throwsAtWin: 0,
   hsPending: false,
   gameOver: false,
-  hsIdentity: null,       // board identity; stays null unless restored
+  hsIdentity: null,       // board identity: first successful entry or the saved state
 
   // celebration, drinking and rescue
   celebrateUntil: 0,
@@ -56,6 +56,15 @@ export const game = {
   // celebration leaves a later one alone.
   roundSerial: 0,          // +1 at every launch
   celebrationSerial: 0,    // +1 at every celebration
+};
+
+// The high-score board. Marks and identity live in `game`; this is what the
+// board shows and whether the service answered at start.
+export const board = {
+  shownTier: 200,         // the mark whose list is shown
+  hsEntries: [],          // rows of the shown list, in the service's order
+  hsTierList: [],         // marks with entries, as last reported
+  hsAvailable: false,     // the start-up request was answered; no entry without it
 };
 
 // The two main figures.

@@ -22,6 +22,7 @@ import {
   setupPlay, restartGame,
   stepGlasses, stepCatcherDrink, updateRescue, stepThrowArm, stepCatcherMood,
 } from './play/index.js';
+import { setupBoard, loadHighscoreAtStart } from './board/start-up.js';
 
 const MAX_STEP = 0.05; // the physics never integrates more than this per frame
 
@@ -77,6 +78,8 @@ function start() {
   resize();
 
   setupPlay();
+  setupBoard();
+  loadHighscoreAtStart(); // answers arrive after attach at the earliest
 
   view.clock = new THREE.Clock();
   window.humpenflugHost.attach({ restart: restartGame, getState, setState });

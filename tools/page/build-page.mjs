@@ -2,13 +2,16 @@
 // the bridge script and the bundled game script inlined. three.min.js stays a
 // separate resource the page loads by its relative name.
 //
-//   node tools/page/build-page.mjs OUT_FILE
+//   node tools/page/build-page.mjs [--highscore-api=URL] OUT_FILE
 //
+// --highscore-api (buildPage's highscoreApi) points the page at another high-score service than
+// the default in page/src/board/service-address.js, e.g. a test service on the loopback address.
 // Output is deterministic (same sources, same bytes): UTF-8 with a byte-order mark, CR LF line ends.
 
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
 import { buildSync } from 'esbuild';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -45,7 +48,26 @@ function bridgeScript() {
   return `<script>\n${js}\n</script>`;
 }
 
-function gameScript() {
+// The service address is checked here, where a typo still fails the build rather than every
+// request of the built page.
+export function checkedServiceAddress(address) {
+  let url;
+  try {
+    url = new URL(address);
+  } catch {
+    throw new Error(`high-score service address "${address}" is not an absolute address`);
+  }
+  if (url.protocol !== 'https:' && url.protocol !== 'http:') {
+    throw new Error(`high-score service address "${address}" is neither https nor http`);
+  }
+  return address;
+}
+
+function gameScript({ highscoreApi }) {
+  const define = {};
+  if (highscoreApi !== undefined) {
+    define.HUMPENFLUG_HIGHSCORE_API_SETTING = JSON.stringify(checkedServiceAddress(highscoreApi));
+  }
   const result = buildSync({
     entryPoints: [join(PAGE_DIR, 'src', 'main.js')],
     absWorkingDir: ROOT,
@@ -57,6 +79,7 @@ function gameScript() {
     legalComments: 'none',
     // The whole game runs as one strict-mode function scope.
     banner: { js: '"use strict";' },
+    define,
     write: false,
     logLevel: 'silent',
   });
@@ -74,11 +97,12 @@ function fill(template, placeholder, content) {
   return parts.join(content);
 }
 
-export function buildPage() {
+// options.highscoreApi: the high-score service address; absent keeps the page's default.
+export function buildPage({ highscoreApi } = {}) {
   let html = readText(join(PAGE_DIR, 'index.template.html'));
   html = fill(html, '<!--@STYLES-->', styleElements());
   html = fill(html, '<!--@BRIDGE-->', bridgeScript());
-  html = fill(html, '<!--@GAME-->', gameScript());
+  html = fill(html, '<!--@GAME-->', gameScript({ highscoreApi }));
   // The byte-order mark makes the encoding unmistakable: the Linux web view gets the page from
   // the resource provider without a charset and would otherwise read it as windows-1252,
   // ignoring the meta tag.
@@ -86,13 +110,20 @@ export function buildPage() {
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const out = process.argv[2];
-  if (!out) {
-    console.error('usage: node tools/page/build-page.mjs OUT_FILE');
+  let args;
+  try {
+    args = parseArgs({ options: { 'highscore-api': { type: 'string' } }, allowPositionals: true });
+  } catch {
+    args = { positionals: [] };
+  }
+  const { values, positionals } = args;
+  if (positionals.length !== 1) {
+    console.error('usage: node tools/page/build-page.mjs [--highscore-api=URL] OUT_FILE');
     process.exit(2);
   }
+  const out = positionals[0];
   try {
-    writeFileSync(out, buildPage());
+    writeFileSync(out, buildPage({ highscoreApi: values['highscore-api'] }));
   } catch (err) {
     console.error(err.message);
     process.exit(1);

@@ -13,7 +13,7 @@ import { CELEBRATE_MS, RESCUE_MS } from './timelines.js';
 import { awardHit, checkGameOver } from './score-display.js';
 import { celebrate } from './celebration.js';
 import { startRescue, endRescue } from './rescue.js';
-import { openHighscoreForm } from './board-entry.js';
+import { openHighscoreForm } from '../board/entry-form.js';
 
 const BANNER_MS = 1500;
 const HIT_RESET_MS = CELEBRATE_MS + 200;

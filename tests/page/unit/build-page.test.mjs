@@ -43,3 +43,15 @@ test('German texts stay UTF-8, marked as such by a leading byte-order mark', () 
   assert.ok(html.includes('zügig nach rechts'));
   assert.ok(html.includes('🔊'));
 });
+
+test('the high-score service address: the default unless the build names another, which must be http(s)', () => {
+  assert.ok(html.includes('"https://www.tolviksoft.de/humpenflug/highscore.php"'));
+
+  const elsewhere = buildPage({ highscoreApi: 'http://127.0.0.1:9/humpenflug/highscore.php' });
+  assert.ok(elsewhere.includes('"http://127.0.0.1:9/humpenflug/highscore.php"'));
+  assert.ok(!elsewhere.includes('tolviksoft.de/humpenflug'));
+
+  for (const bad of ['highscore.php', 'ftp://example.org/highscore.php', 'javascript:alert(1)']) {
+    assert.throws(() => buildPage({ highscoreApi: bad }), /high-score service address/, bad);
+  }
+});

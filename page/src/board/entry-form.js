@@ -1,0 +1,101 @@
+// Entering a reached mark: the first time through the form, afterwards
+// automatically under the identity the player gave (or the saved state brought).
+
+import { game, board } from '../globals.js';
+import { els, setHeading } from './board-elements.js';
+import {
+  BOARD_TITLE, FOOT_START, FOOT_CONTINUE, FOOT_FORM, NAMES_MISSING, ENTRY_FAILED, SERVICE_SAID_NO,
+  SUBMIT_LABEL, SUBMIT_BUSY, tierLabel, formTitle, formSubtitle, placeSubtitle,
+} from './board-texts.js';
+import { entryBody, isOk, requestEntry } from './request.js';
+import {
+  renderHighscore, showHighscoreLayer, hideHighscoreLayer, showListArea, takeList,
+} from './board-list.js';
+import { loadTierList } from './tier-buttons.js';
+
+const MIN_NAME_LENGTH = 2;
+
+// The mark and throws the open form stands for. A restart while the form is
+// open resets the score, yet the entry still names the mark that was reached.
+let formMark = null;
+
+// Sends an entry and shows the answer. onError comes from the form; an
+// automatic entry that fails just leaves the board closed.
+export function submitScore(person, tier, onError, throws = game.throwsAtWin) {
+  const failed = (err) => {
+    if (onError) onError(err);
+    else hideHighscoreLayer();
+  };
+  return requestEntry(entryBody(person, throws, game.credits, tier)).then((answer) => {
+    if (!isOk(answer)) {
+      failed(new Error(answer && answer.error ? String(answer.error) : SERVICE_SAID_NO));
+      return;
+    }
+    game.hsIdentity = person;
+    const shown = takeList(answer, tier);
+    showListArea();
+    setHeading(tierLabel(shown), placeSubtitle(answer.rank, throws), FOOT_CONTINUE);
+    showHighscoreLayer();
+    renderHighscore(answer.id);
+    loadTierList();
+  }, failed);
+}
+
+export function openHighscoreForm() {
+  game.hsPending = false;
+  if (!board.hsAvailable) return;
+  if (game.hsIdentity) {
+    submitScore(game.hsIdentity, game.pendingTier);
+    return;
+  }
+  formMark = { tier: game.pendingTier, throws: game.throwsAtWin };
+  setHeading(formTitle(formMark.tier), formSubtitle(formMark.throws), FOOT_FORM);
+  els.hsForm.hidden = false;
+  els.hsViewport.hidden = true;
+  els.hsTiers.hidden = true;
+  els.hsScroll.style.animation = 'none';
+  els.hsError.textContent = '';
+  showHighscoreLayer();
+}
+
+function formPerson() {
+  return {
+    firstname: els.hsFirst.value.trim(),
+    lastname: els.hsLast.value.trim(),
+    address: els.hsAddr.value.trim(),
+    contest: els.hsContest.checked,
+  };
+}
+
+function sendForm() {
+  const person = formPerson();
+  if (person.firstname.length < MIN_NAME_LENGTH || person.lastname.length < MIN_NAME_LENGTH) {
+    els.hsError.textContent = NAMES_MISSING;
+    return;
+  }
+  const btn = els.hsSubmit;
+  els.hsError.textContent = '';
+  btn.disabled = true;
+  btn.textContent = SUBMIT_BUSY;
+  const showError = (err) => {
+    els.hsError.textContent = (err && err.message) || ENTRY_FAILED;
+  };
+  const done = () => {
+    btn.disabled = false;
+    btn.textContent = SUBMIT_LABEL;
+  };
+  submitScore(person, formMark.tier, showError, formMark.throws).then(done, done);
+}
+
+// "Später": no entry for this mark; the next mark asks again.
+function postpone() {
+  showListArea();
+  els.hsTitle.textContent = BOARD_TITLE;
+  els.hsFoot.textContent = FOOT_START;
+  hideHighscoreLayer();
+}
+
+export function setupEntryForm() {
+  els.hsSubmit.addEventListener('click', sendForm);
+  els.hsCancel.addEventListener('click', postpone);
+}
