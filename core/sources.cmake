@@ -3,5 +3,7 @@ set(HUMPENFLUG_CORE_SOURCES
     core/ParameterText.cpp
     core/PluginState.cpp
     core/EventQueue.cpp
+    core/ParallelResampler.cpp
     core/Renderer.cpp
+    core/SincKernel.cpp
     core/SoundBank.cpp)
