@@ -1,6 +1,7 @@
 #include "ParallelResampler.h"
 
 #include "SincKernel.h"
+#include "TapSums.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 
 #if defined(__linux__)
  #include <sched.h>
+ #include <sys/mman.h>
 #endif
 
 namespace hf
@@ -17,7 +19,6 @@ namespace hf
 namespace
 {
 constexpr int pieceLength = 4096;   // output samples per piece of work
-constexpr int blockSize = 4;         // output samples summed side by side
 constexpr int numTaps = SincKernel::numTaps;
 
 // Where a piece starts, in the interpolator's own bookkeeping: its fractional position (a
@@ -26,44 +27,87 @@ constexpr int numTaps = SincKernel::numTaps;
 // positions a single pass from the start would.
 struct Piece
 {
-    const ResampleJob* job;
-    int firstOutput;
-    int numOutputs;
-    double position;
-    std::int64_t taken;
+    const ResampleJob* job = nullptr;
+    int firstOutput = 0;
+    int numOutputs = 0;
+    double position = 1.0;
+    std::int64_t taken = 0;
 };
 
-// Walks the positions of a whole sound once, cheaply, noting where each piece begins.
-void addPieces (const ResampleJob& job, std::vector<Piece>& pieces)
+// The interpolator takes in one input sample per whole step of its position, subtracting 1
+// each time. Each of those subtractions is exact, so taking the whole part off at once gives the
+// same position, without a branch that the processor mispredicts at every other sample.
+inline void takeWholeSamples (double& position, std::int64_t& taken) noexcept
 {
-    auto position = 1.0;
-    std::int64_t taken = 0;
-
-    for (int i = 0; i < job.outputLength; ++i)
-    {
-        if (i % pieceLength == 0)
-            pieces.push_back ({ &job, i, std::min (pieceLength, job.outputLength - i), position, taken });
-
-        while (position >= 1.0)
-        {
-            ++taken;
-            position -= 1.0;
-        }
-
-        position += job.ratio;
-    }
+    const auto whole = (std::int64_t) position;   // position is never negative
+    taken += whole;
+    position -= (double) whole;
 }
+
+// The pieces of all jobs, written by one thread walking the positions of each sound once,
+// cheaply, and taken by the threads that render them as soon as each is published.
+class PieceList
+{
+public:
+    explicit PieceList (const std::vector<ResampleJob>& jobs)
+    {
+        size_t count = 0;
+        for (const auto& job : jobs)
+            count += (size_t) ((job.outputLength + pieceLength - 1) / pieceLength);
+
+        pieces.resize (count);
+    }
+
+    size_t size() const noexcept { return pieces.size(); }
+
+    void publishAll (const std::vector<ResampleJob>& jobs) noexcept
+    {
+        size_t next = 0;
+
+        for (const auto& job : jobs)
+        {
+            auto position = 1.0;
+            std::int64_t taken = 0;
+
+            for (int i = 0; i < job.outputLength; ++i)
+            {
+                if (i % pieceLength == 0)
+                {
+                    pieces[next] = { &job, i, std::min (pieceLength, job.outputLength - i), position, taken };
+                    published.store (++next, std::memory_order_release);
+                }
+
+                takeWholeSamples (position, taken);
+                position += job.ratio;
+            }
+        }
+    }
+
+    // The piece at index, once published; the walk runs far ahead of the rendering, so a
+    // wait here is short and rare.
+    const Piece& waitFor (size_t index) const noexcept
+    {
+        while (published.load (std::memory_order_acquire) <= index)
+            std::this_thread::yield();
+
+        return pieces[index];
+    }
+
+private:
+    std::vector<Piece> pieces;
+    std::atomic<size_t> published { 0 };
+};
 
 // Scratch memory of one thread, reused for every piece it renders.
 struct Scratch
 {
     std::vector<float> offsets;
     std::vector<std::int64_t> newest;   // input samples taken in before each output sample
-    std::vector<float> input;            // the piece's input, left and right interleaved
+    std::vector<float> left, right;     // the piece's input, silence outside the sound
     std::vector<float> weights;
 };
 
-void renderPiece (const Piece& piece, Scratch& scratch)
+void renderPiece (const Piece& piece, Scratch& scratch, Instructions instructions)
 {
     const auto& job = *piece.job;
     const auto count = piece.numOutputs;
@@ -75,12 +119,7 @@ void renderPiece (const Piece& piece, Scratch& scratch)
 
     for (size_t i = 0; i < (size_t) count; ++i)
     {
-        while (position >= 1.0)
-        {
-            ++taken;
-            position -= 1.0;
-        }
-
+        takeWholeSamples (position, taken);
         scratch.offsets[i] = (float) position;
         scratch.newest[i] = taken;
         position += job.ratio;
@@ -89,84 +128,90 @@ void renderPiece (const Piece& piece, Scratch& scratch)
     // The interpolator's memory starts as silence and is fed silence past the end of the input.
     const auto first = scratch.newest.front() - numTaps;
     const auto span = (size_t) (scratch.newest.back() - first);
-    scratch.input.assign (2 * span, 0.0f);
-
     const auto from = std::max<std::int64_t> (first, 0);
     const auto to = std::min<std::int64_t> (scratch.newest.back(), job.inputLength);
 
-    for (auto i = from; i < to; ++i)
+    for (auto [input, staged] : { std::pair { job.input[0], &scratch.left }, std::pair { job.input[1], &scratch.right } })
     {
-        scratch.input[(size_t) (2 * (i - first))] = job.input[0][i];
-        scratch.input[(size_t) (2 * (i - first) + 1)] = job.input[1][i];
+        staged->assign (span, 0.0f);
+        if (from < to)
+            std::copy (input + from, input + to, staged->begin() + (from - first));
     }
 
     const auto& kernel = SincKernel::get();
-    scratch.weights.resize ((size_t) (blockSize * numTaps));
+    scratch.weights.resize ((size_t) (TapBlock::size * numTaps));
     auto* left = job.output[0] + piece.firstOutput;
     auto* right = job.output[1] + piece.firstOutput;
 
-    for (int start = 0; start < count; start += blockSize)
+    for (int start = 0; start < count; start += TapBlock::size)
     {
         // A short last block repeats its last sample in the unused places.
-        const float* taps[blockSize];
-        float* weights[blockSize];
+        TapBlock block;
 
-        for (int b = 0; b < blockSize; ++b)
+        for (int b = 0; b < TapBlock::size; ++b)
         {
             const auto i = (size_t) std::min (start + b, count - 1);
-            weights[b] = scratch.weights.data() + b * numTaps;
-            kernel.weights (scratch.offsets[i], weights[b]);
-            taps[b] = scratch.input.data() + 2 * (scratch.newest[i] - numTaps - first);
+            const auto tapsFrom = (size_t) (scratch.newest[i] - numTaps - first);
+            auto* weights = scratch.weights.data() + b * numTaps;
+            kernel.weights (scratch.offsets[i], weights);
+            block.weights[b] = weights;
+            block.left[b] = scratch.left.data() + tapsFrom;
+            block.right[b] = scratch.right.data() + tapsFrom;
         }
 
-        // Each sum runs over the taps in the framework's order; the blocks' sums are independent,
-        // so they run side by side.
-        float sums[2 * blockSize] = {};
+        float sumsLeft[TapBlock::size], sumsRight[TapBlock::size];
+        sumTaps (block, sumsLeft, sumsRight, instructions);
 
-        for (int t = 0; t < numTaps; ++t)
-        {
-            for (int b = 0; b < blockSize; ++b)
-            {
-                const auto weight = weights[b][t];
-                sums[2 * b] += weight * taps[b][2 * t];
-                sums[2 * b + 1] += weight * taps[b][2 * t + 1];
-            }
-        }
-
-        for (int b = 0; b < std::min (blockSize, count - start); ++b)
-        {
-            left[start + b] = sums[2 * b];
-            right[start + b] = sums[2 * b + 1];
-        }
+        const auto filled = std::min (TapBlock::size, count - start);
+        std::copy (sumsLeft, sumsLeft + filled, left + start);
+        std::copy (sumsRight, sumsRight + filled, right + start);
     }
+}
+// The outputs are fresh memory of up to a hundred megabytes, and the kernel faulting it in page
+// by page costs as much as the arithmetic on some machines. Huge pages cut the faults 512-fold;
+// this is advice only, and where it is not taken nothing changes.
+void adviseHugePages (float* data, int count) noexcept
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t hugePage = 2u << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t> (data) + hugePage - 1) & ~(hugePage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t> (data + count) & ~(hugePage - 1);
+
+    if (begin < end)
+        madvise (reinterpret_cast<void*> (begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void) data;
+    (void) count;
+#endif
 }
 } // namespace
 
-void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads)
+void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads, Instructions instructions)
 {
-    std::vector<Piece> pieces;
     for (const auto& job : jobs)
-        addPieces (job, pieces);
+        for (auto* channel : job.output)
+            adviseHugePages (channel, job.outputLength);
 
+    PieceList pieces (jobs);
     std::atomic<size_t> nextPiece { 0 };
 
-    const auto work = [&pieces, &nextPiece]
+    const auto render = [&pieces, &nextPiece, instructions]
     {
         Scratch scratch;
         for (auto i = nextPiece++; i < pieces.size(); i = nextPiece++)
-            renderPiece (pieces[i], scratch);
+            renderPiece (pieces.waitFor (i), scratch, instructions);
     };
 
+    // The calling thread walks the positions first, then renders alongside the helpers. Helpers
+    // are a speed-up only: when the system refuses one, the others share its part.
+    const auto numHelpers = std::min ((size_t) std::max (maxThreads - 1, 0), pieces.size());
     std::vector<std::thread> helpers;
-    const auto numHelpers = std::min ((size_t) std::max (maxThreads, 1), pieces.size()) - (pieces.empty() ? 0 : 1);
 
-    // Helpers are a speed-up only: when the system refuses one, the others and the caller
-    // share its part.
     for (size_t i = 0; i < numHelpers; ++i)
     {
         try
         {
-            helpers.emplace_back (work);
+            helpers.emplace_back (render);
         }
         catch (const std::system_error&)
         {
@@ -174,7 +219,8 @@ void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads)
         }
     }
 
-    work();
+    pieces.publishAll (jobs);
+    render();
 
     for (auto& helper : helpers)
         helper.join();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TapSums.h"
+
 #include <array>
 #include <vector>
 
@@ -19,7 +21,9 @@ struct ResampleJob
 // channel, given all the job's input and no wrap-around (input past the end is silence). The
 // work is cut into pieces shared by up to maxThreads threads, the caller's included; all of them
 // have finished when this returns.
-void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads);
+// The portable instructions are there for the tests, to check both ways on one machine.
+void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads,
+                         Instructions instructions = Instructions::best);
 
 // The cores this process may run on (its CPU affinity where the system tells it), at least 1.
 int usableCores();

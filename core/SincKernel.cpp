@@ -58,6 +58,11 @@ SincKernel::SincKernel()
     }
 }
 
+// Built twice, the AVX2 copy chosen where the processor has it: without fused multiply-add,
+// both give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__ ((target_clones ("avx2", "default")))
+#endif
 void SincKernel::weights (float offset, float* w) const noexcept
 {
     // The interpolator's position of tap i (from -100) is (1 - offset) + i. It finds one table

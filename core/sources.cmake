@@ -6,4 +6,5 @@ set(HUMPENFLUG_CORE_SOURCES
     core/ParallelResampler.cpp
     core/Renderer.cpp
     core/SincKernel.cpp
-    core/SoundBank.cpp)
+    core/SoundBank.cpp
+    core/TapSums.cpp)

@@ -16,13 +16,14 @@ using hftest::sameSamples;
 
 namespace
 {
-juce::AudioBuffer<float> resampleAlone (const juce::AudioBuffer<float>& source, double ratio, int outputLength, int threads)
+juce::AudioBuffer<float> resampleAlone (const juce::AudioBuffer<float>& source, double ratio, int outputLength, int threads,
+                                        hf::Instructions instructions = hf::Instructions::best)
 {
     juce::AudioBuffer<float> out (2, outputLength);
     out.clear();
     hf::resampleInParallel ({ { { source.getReadPointer (0), source.getReadPointer (1) }, source.getNumSamples(),
                                 { out.getWritePointer (0), out.getWritePointer (1) }, outputLength, ratio } },
-                            threads);
+                            threads, instructions);
     return out;
 }
 } // namespace
@@ -53,9 +54,11 @@ TEST (ParallelResampler, MatchesTheInterpolatorAtEveryLengthAndRatio)
     {
         const auto source = hftest::noise (c.inputLength, c.inputLength);
         const auto outputLength = (int) std::ceil (c.inputLength / c.ratio);
+        const auto expected = referenceResample (source, c.ratio, outputLength);
 
-        EXPECT_TRUE (sameSamples (referenceResample (source, c.ratio, outputLength),
-                                  resampleAlone (source, c.ratio, outputLength, c.threads))) << c.name;
+        for (const auto instructions : { hf::Instructions::best, hf::Instructions::portable })
+            EXPECT_TRUE (sameSamples (expected, resampleAlone (source, c.ratio, outputLength, c.threads, instructions)))
+                << c.name << (instructions == hf::Instructions::best ? "" : ", portable code");
     }
 }
 
