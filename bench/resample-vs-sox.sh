@@ -34,7 +34,7 @@ sox_seconds() {
     done
     ended=$(date +%s.%N)
     rm -f "$work/out.wav"
-    echo "$ended - $started" | bc -l
+    awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.3f\n", b - a }'
 }
 
 compare() {   # label, then the command prefix to run both under
@@ -51,7 +51,7 @@ compare() {   # label, then the command prefix to run both under
         local a b
         a=$(printf '%s\n' "${ours[@]}" | median)
         b=$(printf '%s\n' "${theirs[@]}" | median)
-        printf '%8s %12.3f s %8.3f s %8.2f\n' "$rate" "$a" "$b" "$(echo "$a / $b" | bc -l)"
+        awk -v r="$rate" -v a="$a" -v b="$b" 'BEGIN { printf "%8s %12.3f s %8.3f s %8.2f\n", r, a, b, a / b }'
     done
 }
 

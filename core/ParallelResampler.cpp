@@ -153,7 +153,7 @@ void renderPiece (const Piece& piece, Scratch& scratch, Instructions instruction
             const auto i = (size_t) std::min (start + b, count - 1);
             const auto tapsFrom = (size_t) (scratch.newest[i] - numTaps - first);
             auto* weights = scratch.weights.data() + b * numTaps;
-            kernel.weights (scratch.offsets[i], weights);
+            kernel.weights (scratch.offsets[i], weights, instructions);
             block.weights[b] = weights;
             block.left[b] = scratch.left.data() + tapsFrom;
             block.right[b] = scratch.right.data() + tapsFrom;

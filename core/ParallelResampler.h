@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TapSums.h"
+#include "Instructions.h"
 
 #include <array>
 #include <vector>
@@ -21,7 +21,6 @@ struct ResampleJob
 // channel, given all the job's input and no wrap-around (input past the end is silence). The
 // work is cut into pieces shared by up to maxThreads threads, the caller's included; all of them
 // have finished when this returns.
-// The portable instructions are there for the tests, to check both ways on one machine.
 void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads,
                          Instructions instructions = Instructions::best);
 

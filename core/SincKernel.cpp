@@ -24,6 +24,40 @@ struct PrivateTableAccess
 };
 
 template struct PrivateTableAccess<SincTableTag, &juce::Interpolators::WindowedSincTraits::lookupTable>;
+
+// One side's weights: the row's entries, each moved along its slope by the side's fraction.
+struct Side
+{
+    const float* value;
+    const float* slope;
+    float fraction;
+};
+
+constexpr int sideLength = hf::SincKernel::numTaps / 2;
+
+[[gnu::always_inline]] inline void interpolateSide (Side side, float* w) noexcept
+{
+    for (int t = 0; t < sideLength; ++t)
+        w[t] = side.value[t] + side.fraction * side.slope[t];
+}
+
+void interpolateRowsPortable (Side before, Side after, float* w) noexcept
+{
+    interpolateSide (before, w);
+    interpolateSide (after, w + sideLength);
+}
+
+// The same loops in AVX2, where the processor has it. Without fused multiply-add it rounds
+// exactly as the portable code does.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__ ((target ("avx2"))) void interpolateRowsAvx2 (Side before, Side after, float* w) noexcept
+{
+    interpolateSide (before, w);
+    interpolateSide (after, w + sideLength);
+}
+#else
+constexpr auto interpolateRowsAvx2 = interpolateRowsPortable;
+#endif
 } // namespace
 
 namespace hf
@@ -36,8 +70,8 @@ const SincKernel& SincKernel::get()
 
 SincKernel::SincKernel()
 {
-    // One zero past the end: an excluded outermost tap may look one entry further than the
-    // table reaches; its weight is thrown away.
+    // One zero past the end, for the slope of the last entry: an outermost tap can land there
+    // (its weight is 0 either way).
     const auto& source = *frameworkSincTable (SincTableTag {});
     std::vector<float> table (source, source + tableSize);
     table.push_back (0.0f);
@@ -58,12 +92,7 @@ SincKernel::SincKernel()
     }
 }
 
-// Built twice, the AVX2 copy chosen where the processor has it: without fused multiply-add,
-// both give the same bits.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__ ((target_clones ("avx2", "default")))
-#endif
-void SincKernel::weights (float offset, float* w) const noexcept
+void SincKernel::weights (float offset, float* w, Instructions instructions) const noexcept
 {
     // The interpolator's position of tap i (from -100) is (1 - offset) + i. It finds one table
     // index and fraction for the taps before the read position and another for the rest, each
@@ -84,14 +113,8 @@ void SincKernel::weights (float offset, float* w) const noexcept
     const auto afterRow = (size_t) afterFloor;
     const auto afterFraction = after - afterFloor;
 
-    const auto& value = descending[beforeRow];
-    const auto& slope = descendingSlope[beforeRow];
-    for (int t = 0; t < rowLength; ++t)
-        w[t] = value[(size_t) t] + beforeFraction * slope[(size_t) t];
-
-    const auto& valueAfter = ascending[afterRow];
-    const auto& slopeAfter = ascendingSlope[afterRow];
-    for (int t = 0; t < rowLength; ++t)
-        w[rowLength + t] = valueAfter[(size_t) t] + afterFraction * slopeAfter[(size_t) t];
+    const auto interpolate = useAvx2 (instructions) ? interpolateRowsAvx2 : interpolateRowsPortable;
+    interpolate ({ descending[beforeRow].data(), descendingSlope[beforeRow].data(), beforeFraction },
+                 { ascending[afterRow].data(), ascendingSlope[afterRow].data(), afterFraction }, w);
 }
 } // namespace hf

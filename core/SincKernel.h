@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Instructions.h"
+
 #include <array>
 
 namespace hf
@@ -21,7 +23,7 @@ public:
     // Fills weights[numTaps] for the interpolator's float offset (0 to 1). The outermost taps,
     // which the framework sometimes leaves out of its sum, always land on the table's zero tail
     // (from entry 9900 on): their weight is 0 and adds nothing to the sum.
-    void weights (float offset, float* weights) const noexcept;
+    void weights (float offset, float* weights, Instructions instructions = Instructions::best) const noexcept;
 
 private:
     SincKernel();

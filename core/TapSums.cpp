@@ -106,19 +106,13 @@ __attribute__ ((target ("avx2"))) void sumAvx2 (const TapBlock& block, float* le
     _mm256_storeu_ps (rightOut, right0);
     _mm256_storeu_ps (rightOut + 8, right1);
 }
-
-bool hasAvx2() noexcept
-{
-    static const bool has = __builtin_cpu_supports ("avx2");
-    return has;
-}
 #endif
 } // namespace
 
 void sumTaps (const TapBlock& block, float* leftOut, float* rightOut, Instructions instructions) noexcept
 {
 #if HF_TAP_SUMS_AVX2
-    if (instructions == Instructions::best && hasAvx2())
+    if (useAvx2 (instructions))
         return sumAvx2 (block, leftOut, rightOut);
 #endif
     sumPortable (block, leftOut, rightOut);

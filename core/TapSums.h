@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Instructions.h"
 #include "SincKernel.h"
 
 namespace hf
@@ -14,12 +15,6 @@ struct TapBlock
     const float* weights[size];
     const float* left[size];
     const float* right[size];
-};
-
-enum class Instructions
-{
-    best,       // the fastest this processor offers
-    portable,   // plain C++, what every build can run
 };
 
 void sumTaps (const TapBlock& block, float* leftOut, float* rightOut, Instructions instructions) noexcept;
