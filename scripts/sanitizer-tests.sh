@@ -52,6 +52,6 @@ cmake --build "$build" --target "$target"
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/threads/tsan-suppressions.txt"
 
 ctest --test-dir "$build" --output-on-failure --no-tests=error -R "$tests"
