@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <exception>
+#include <functional>
 #include <thread>
 
 #if defined(__linux__)
@@ -98,9 +100,26 @@ private:
     std::atomic<size_t> published { 0 };
 };
 
-// Scratch memory of one thread, reused for every piece it renders.
+// Scratch memory of one thread, reused for every piece it renders. It is sized for the largest
+// piece before any helper starts, so that a lack of memory shows on the calling thread, as a
+// failed preparation, and never in a helper.
 struct Scratch
 {
+    explicit Scratch (const std::vector<ResampleJob>& jobs)
+    {
+        auto maxRatio = 0.0;
+        for (const auto& job : jobs)
+            maxRatio = std::max (maxRatio, job.ratio);
+
+        // A piece spans its output samples times the ratio, plus the taps of its first sample.
+        const auto maxSpan = (size_t) std::ceil (pieceLength * maxRatio) + numTaps + 2;
+        offsets.reserve (pieceLength);
+        newest.reserve (pieceLength);
+        left.reserve (maxSpan);
+        right.reserve (maxSpan);
+        weights.resize ((size_t) (TapBlock::size * numTaps));
+    }
+
     std::vector<float> offsets;
     std::vector<std::int64_t> newest;   // input samples taken in before each output sample
     std::vector<float> left, right;     // the piece's input, silence outside the sound
@@ -139,7 +158,6 @@ void renderPiece (const Piece& piece, Scratch& scratch, Instructions instruction
     }
 
     const auto& kernel = SincKernel::get();
-    scratch.weights.resize ((size_t) (TapBlock::size * numTaps));
     auto* left = job.output[0] + piece.firstOutput;
     auto* right = job.output[1] + piece.firstOutput;
 
@@ -167,6 +185,7 @@ void renderPiece (const Piece& piece, Scratch& scratch, Instructions instruction
         std::copy (sumsRight, sumsRight + filled, right + start);
     }
 }
+
 // The outputs are fresh memory of up to a hundred megabytes, and the kernel faulting it in page
 // by page costs as much as the arithmetic on some machines. Huge pages cut the faults 512-fold;
 // this is advice only, and where it is not taken nothing changes.
@@ -195,32 +214,37 @@ void resampleInParallel (const std::vector<ResampleJob>& jobs, int maxThreads, I
     PieceList pieces (jobs);
     std::atomic<size_t> nextPiece { 0 };
 
-    const auto render = [&pieces, &nextPiece, instructions]
+    const auto render = [&pieces, &nextPiece, instructions] (Scratch& scratch)
     {
-        Scratch scratch;
         for (auto i = nextPiece++; i < pieces.size(); i = nextPiece++)
             renderPiece (pieces.waitFor (i), scratch, instructions);
     };
 
     // The calling thread walks the positions first, then renders alongside the helpers. Helpers
     // are a speed-up only: when the system refuses one, the others share its part.
-    const auto numHelpers = std::min ((size_t) std::max (maxThreads - 1, 0), pieces.size());
-    std::vector<std::thread> helpers;
+    const auto numThreads = std::min ((size_t) std::max (maxThreads, 1), std::max (pieces.size(), (size_t) 1));
+    std::vector<Scratch> scratch;
+    scratch.reserve (numThreads);
+    for (size_t i = 0; i < numThreads; ++i)
+        scratch.emplace_back (jobs);
 
-    for (size_t i = 0; i < numHelpers; ++i)
+    std::vector<std::thread> helpers;
+    helpers.reserve (numThreads - 1);
+
+    for (size_t i = 1; i < numThreads; ++i)
     {
         try
         {
-            helpers.emplace_back (render);
+            helpers.emplace_back (render, std::ref (scratch[i]));
         }
-        catch (const std::system_error&)
+        catch (const std::exception&)   // no thread, or no memory to start one
         {
             break;
         }
     }
 
     pieces.publishAll (jobs);
-    render();
+    render (scratch[0]);
 
     for (auto& helper : helpers)
         helper.join();
