@@ -34,7 +34,7 @@ private:
 
     // The framework's table read 100 entries apart, the step between neighbouring taps: row r
     // holds the entries r, r + 100, r + 200, ..., with the differences to each next entry
-    // (the slope its linear interpolation uses). The "Descending" rows run the other way, as
+    // (the slope its linear interpolation uses). The descending rows run the other way, as
     // the taps before the read position do.
     std::array<Row, numRows> ascending, ascendingSlope, descending, descendingSlope;
 };

@@ -17,5 +17,6 @@ struct TapBlock
     const float* right[size];
 };
 
+// Writes the block's sums, TapBlock::size to each side.
 void sumTaps (const TapBlock& block, float* leftOut, float* rightOut, Instructions instructions) noexcept;
 } // namespace hf
