@@ -2,6 +2,7 @@
 
 #include "HumpenflugProcessor.h"
 
+#include "ParallelResampler.h"
 #include "ParameterText.h"
 #include "StereoOut.h"
 
@@ -41,6 +42,8 @@ void HumpenflugProcessor::resampleSounds (double sampleRate)
     for (auto& voice : voices)
         voice.active = false;
 
+    std::vector<hf::ResampleJob> jobs;
+
     for (size_t i = 0; i < resampledSounds.size(); ++i)
     {
         const auto& source = soundBank->sounds[i];
@@ -59,13 +62,12 @@ void HumpenflugProcessor::resampleSounds (double sampleRate)
         if (target.getNumChannels() != 2 || target.getNumSamples() != outputLength)
             target.setSize (2, outputLength);
 
-        for (int channel = 0; channel < 2; ++channel)
-        {
-            juce::WindowedSincInterpolator interpolator;
-            interpolator.process (ratio, source.getReadPointer (channel), target.getWritePointer (channel),
-                                  outputLength, inputLength, 0);
-        }
+        jobs.push_back ({ { source.getReadPointer (0), source.getReadPointer (1) }, inputLength,
+                          { target.getWritePointer (0), target.getWritePointer (1) }, outputLength, ratio });
     }
+
+    // The same output as one windowed-sinc interpolator per channel, on every core we may use.
+    hf::resampleInParallel (jobs, hf::usableCores());
 
     preparedRate = sampleRate;
 }

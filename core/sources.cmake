@@ -3,5 +3,8 @@ set(HUMPENFLUG_CORE_SOURCES
     core/ParameterText.cpp
     core/PluginState.cpp
     core/EventQueue.cpp
+    core/ParallelResampler.cpp
     core/Renderer.cpp
-    core/SoundBank.cpp)
+    core/SincKernel.cpp
+    core/SoundBank.cpp
+    core/TapSums.cpp)

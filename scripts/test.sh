@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test suite: the native tests (ctest: core,
 # editor, page serving, the headless VST3 host, the editor under Xvfb), the bad-input test under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the page's Node and browser tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer, processors preparing at once under
+# ThreadSanitizer, and the page's Node and browser tests.
 # The last line is the overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +57,7 @@ echo "== build took $SECONDS s (with the installation)"
 
 run_suite native count_ctest ctest --test-dir build --output-on-failure -j "$(nproc)"
 run_suite sanitizers count_ctest scripts/sanitizer-tests.sh build-sanitizers
+run_suite thread-sanitizer count_ctest scripts/sanitizer-tests.sh --thread build-thread-sanitizer
 run_suite page-unit count_node npm run --silent test:node
 run_suite page-browser count_node npm run --silent test:browser
 
