@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HumpenflugProcessor.h"
+#include "core/ParameterIds.h"
 
 #include "JuceTestEnvironment.h"
 
