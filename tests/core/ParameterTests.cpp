@@ -118,11 +118,11 @@ TEST_F (Parameters, TextsTurnIntoClampedValues)
     };
 
     const Case cases[] = {
-        { hf::parameterIds::musik, "50 %", 0.5f },       { hf::parameterIds::musik, "50", 0.5f },  { hf::parameterIds::musik, "50abc", 0.5f },
-        { hf::parameterIds::musik, "150", 1.0f },        { hf::parameterIds::musik, "", 0.0f },    { hf::parameterIds::geraeusche, "-30", 0.0f },
-        { hf::parameterIds::geraeusche, "37.5 %", 0.375f },
-        { hf::parameterIds::pegel, "-12 dB", -12.0f },   { hf::parameterIds::pegel, "-12.34", -12.3f }, { hf::parameterIds::pegel, "abc", 0.0f },
-        { hf::parameterIds::pegel, "20 dB", 6.0f },      { hf::parameterIds::pegel, "-100", -48.0f },
+        { ids::musik, "50 %", 0.5f },       { ids::musik, "50", 0.5f },  { ids::musik, "50abc", 0.5f },
+        { ids::musik, "150", 1.0f },        { ids::musik, "", 0.0f },    { ids::geraeusche, "-30", 0.0f },
+        { ids::geraeusche, "37.5 %", 0.375f },
+        { ids::pegel, "-12 dB", -12.0f },   { ids::pegel, "-12.34", -12.3f }, { ids::pegel, "abc", 0.0f },
+        { ids::pegel, "20 dB", 6.0f },      { ids::pegel, "-100", -48.0f },
     };
 
     HumpenflugProcessor p;
@@ -145,9 +145,9 @@ TEST_F (Parameters, ShownTextsFollowTheValue)
     };
 
     const Case cases[] = {
-        { hf::parameterIds::musik, 0.125f, "12 %" },  { hf::parameterIds::musik, 0.375f, "38 %" },   { hf::parameterIds::musik, 0.005f, "0 %" },
-        { hf::parameterIds::geraeusche, 0.0f, "0 %" }, { hf::parameterIds::pegel, -48.0f, "-inf dB" }, { hf::parameterIds::pegel, -47.9f, "-47.9 dB" },
-        { hf::parameterIds::pegel, 6.0f, "6.0 dB" },   { hf::parameterIds::pegel, -6.04f, "-6.0 dB" },
+        { ids::musik, 0.125f, "12 %" },  { ids::musik, 0.375f, "38 %" },   { ids::musik, 0.005f, "0 %" },
+        { ids::geraeusche, 0.0f, "0 %" }, { ids::pegel, -48.0f, "-inf dB" }, { ids::pegel, -47.9f, "-47.9 dB" },
+        { ids::pegel, 6.0f, "6.0 dB" },   { ids::pegel, -6.04f, "-6.0 dB" },
     };
 
     HumpenflugProcessor p;
@@ -170,8 +170,8 @@ TEST_F (Parameters, ShownTextsReadBackAsTheSameValue)
 
     HumpenflugProcessor p;
 
-    for (const auto& g : { Grid { hf::parameterIds::musik, 0.0f, 0.01f, 100 }, Grid { hf::parameterIds::geraeusche, 0.0f, 0.01f, 100 },
-                           Grid { hf::parameterIds::pegel, -48.0f, 0.1f, 540 } })
+    for (const auto& g : { Grid { ids::musik, 0.0f, 0.01f, 100 }, Grid { ids::geraeusche, 0.0f, 0.01f, 100 },
+                           Grid { ids::pegel, -48.0f, 0.1f, 540 } })
     {
         auto& param = parameter (p, g.id);
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The parameter ids, short for the tests' tables of cases.
+namespace ids = hf::parameterIds;
+
 namespace hftest
 {
 inline juce::RangedAudioParameter& parameter (HumpenflugProcessor& p, const char* id)
