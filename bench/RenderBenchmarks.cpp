@@ -8,7 +8,7 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
-constexpr int applaus = 2;   // the longest effect, about 4 s
+const int applaus = HumpenflugProcessor::soundIndexForKey ("applaus");   // the longest effect, about 4 s
 
 // Starts an effect on every voice; when all are busy each new one takes over the longest
 // playing, so 24 events leave 24 fresh voices.

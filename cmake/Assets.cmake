@@ -46,13 +46,23 @@ else()
     humpenflug_assemble_page("${HUMPENFLUG_PAGE_HTML}")
 endif()
 
-set(_asset_files
-    "${HUMPENFLUG_PAGE_HTML}"
-    "${HUMPENFLUG_THREE_JS}"
-    "${CMAKE_SOURCE_DIR}/assets/musik.mp3"
-    "${CMAKE_SOURCE_DIR}/assets/gulp.mp3"
-    "${CMAKE_SOURCE_DIR}/assets/applaus.mp3"
-    "${CMAKE_SOURCE_DIR}/assets/glasbruch.mp3")
+set(_asset_files "${HUMPENFLUG_PAGE_HTML}" "${HUMPENFLUG_THREE_JS}")
+
+# The sound files are the ones the core's sound table names (one row per line there), so the
+# bank and the build cannot disagree about them.
+set(_sound_table "${CMAKE_SOURCE_DIR}/core/SoundTable.h")
+set(_sound_row "^ *{ *[0-9]+, *\"[^\"]+\", *\"([^\"]+)\" *},")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_sound_table}")
+file(STRINGS "${_sound_table}" _sound_rows REGEX "${_sound_row}")
+
+if(NOT _sound_rows)
+    message(FATAL_ERROR "no sound rows found in ${_sound_table}")
+endif()
+
+foreach(_row IN LISTS _sound_rows)
+    string(REGEX REPLACE "${_sound_row}.*" "\\1" _sound_file "${_row}")
+    list(APPEND _asset_files "${CMAKE_SOURCE_DIR}/assets/${_sound_file}")
+endforeach()
 
 if(EXISTS "${CMAKE_SOURCE_DIR}/assets/tolvik-badge.svg")
     list(APPEND _asset_files "${CMAKE_SOURCE_DIR}/assets/tolvik-badge.svg")

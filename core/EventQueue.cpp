@@ -19,8 +19,8 @@ void HumpenflugProcessor::setMusic (bool on, float gain)
 
 void HumpenflugProcessor::playSound (int sound, float gain)
 {
-    // The music (index 0) only starts and stops through setMusic.
-    if (sound < 1 || sound > 3)
+    // The music only starts and stops through setMusic.
+    if (sound < 0 || sound >= hf::numSounds || sound == hf::musicSound)
         return;
 
     pushEvent ({ AudioEvent::playEffect, sound, juce::jlimit (0.0f, 1.0f, gain) });
@@ -28,9 +28,9 @@ void HumpenflugProcessor::playSound (int sound, float gain)
 
 int HumpenflugProcessor::soundIndexForKey (const juce::String& key)
 {
-    if (key == "gulp") return 1;
-    if (key == "applaus") return 2;
-    if (key == "glasbruch") return 3;
-    if (key == "musik") return 0;
+    for (const auto& entry : hf::soundTable)
+        if (key == entry.key)
+            return entry.index;
+
     return -1;
 }

@@ -1,5 +1,6 @@
 #include "HumpenflugProcessor.h"
 
+#include "ParameterIds.h"
 #include "ParameterText.h"
 
 #include "editor/HumpenflugEditor.h"
@@ -9,9 +10,9 @@ HumpenflugProcessor::HumpenflugProcessor()
       valueTreeState (*this, nullptr, "Humpenflug", createLayout()),
       soundBank (hf::getSharedSoundBank())
 {
-    pegelValue = valueTreeState.getRawParameterValue ("pegel");
-    musikValue = valueTreeState.getRawParameterValue ("musik");
-    geraeuscheValue = valueTreeState.getRawParameterValue ("geraeusche");
+    pegelValue = valueTreeState.getRawParameterValue (hf::parameterIds::pegel);
+    musikValue = valueTreeState.getRawParameterValue (hf::parameterIds::musik);
+    geraeuscheValue = valueTreeState.getRawParameterValue (hf::parameterIds::geraeusche);
 }
 
 HumpenflugProcessor::~HumpenflugProcessor() = default;
@@ -24,10 +25,10 @@ juce::AudioProcessorValueTreeState::ParameterLayout HumpenflugProcessor::createL
                                      .withStringFromValueFunction (hf::percentText)
                                      .withValueFromStringFunction (hf::percentFromText);
 
-    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "musik", 1 }, "Musik",
+    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { hf::parameterIds::musik, 1 }, "Musik",
                                                              juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f),
                                                              1.0f, levelAttributes));
-    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "geraeusche", 1 }, "Geraeusche",
+    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { hf::parameterIds::geraeusche, 1 }, "Geraeusche",
                                                              juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f),
                                                              1.0f, levelAttributes));
 
@@ -35,7 +36,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout HumpenflugProcessor::createL
                                        .withLabel ("dB")
                                        .withStringFromValueFunction (hf::levelText);
 
-    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "pegel", 1 }, "Pegel",
+    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { hf::parameterIds::pegel, 1 }, "Pegel",
                                                              juce::NormalisableRange<float> (-48.0f, 6.0f, 0.1f, 1.0f),
                                                              0.0f, decibelAttributes));
     return layout;

@@ -130,7 +130,7 @@ void HumpenflugProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 
     const StereoOut out { buffer.getWritePointer (0), numChannels == 2 ? buffer.getWritePointer (1) : nullptr };
 
-    const auto& music = resampledSounds[0];
+    const auto& music = resampledSounds[(size_t) hf::musicSound];
     const auto musicLength = music.getNumSamples();
 
     if (musicLength > 0 && (musicFade.isSmoothing() || musicFade.getTargetValue() > 0.0f))

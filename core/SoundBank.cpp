@@ -4,22 +4,22 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cstring>
+
 namespace hf
 {
 namespace
 {
-struct EmbeddedSound
+// The compiled-in bytes of an asset, found by the file name it was built from.
+const char* embeddedFile (const char* fileName, int& size)
 {
-    const char* data;
-    int size;
-};
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+        if (std::strcmp (BinaryData::originalFilenames[i], fileName) == 0)
+            return BinaryData::getNamedResource (BinaryData::namedResourceList[i], size);
 
-const std::array<EmbeddedSound, SoundBank::numSounds> embeddedSounds {{
-    { BinaryData::musik_mp3, BinaryData::musik_mp3Size },
-    { BinaryData::gulp_mp3, BinaryData::gulp_mp3Size },
-    { BinaryData::applaus_mp3, BinaryData::applaus_mp3Size },
-    { BinaryData::glasbruch_mp3, BinaryData::glasbruch_mp3Size },
-}};
+    size = 0;
+    return nullptr;
+}
 
 struct SharedBankHolder
 {
@@ -55,8 +55,16 @@ SoundBank::SoundBank()
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
-    for (size_t i = 0; i < embeddedSounds.size(); ++i)
-        decodeSound (formats, embeddedSounds[i].data, (size_t) embeddedSounds[i].size, sounds[i], sampleRates[i]);
+    for (const auto& entry : soundTable)
+    {
+        int size = 0;
+        const auto* data = embeddedFile (entry.fileName, size);
+        const auto index = (size_t) entry.index;
+
+        // A file missing from the build leaves its sound empty, like one that does not decode.
+        if (data != nullptr)
+            decodeSound (formats, data, (size_t) size, sounds[index], sampleRates[index]);
+    }
 }
 
 std::shared_ptr<SoundBank> getSharedSoundBank()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundTable.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
@@ -12,12 +14,12 @@ class AudioFormatManager;
 
 namespace hf
 {
-// The four compiled-in sounds, decoded once and shared read-only by every processor of the
-// process. Index 0 is the looping music, 1 "gulp", 2 "applaus", 3 "glasbruch".
+// The compiled-in sounds of the sound table, decoded once and shared read-only by every
+// processor of the process, indexed like the table.
 class SoundBank
 {
 public:
-    static constexpr int numSounds = 4;
+    static constexpr int numSounds = hf::numSounds;
 
     SoundBank();
 

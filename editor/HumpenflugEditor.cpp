@@ -9,6 +9,8 @@
 #include "TolvikColours.h"
 #include "UiFonts.h"
 
+#include "core/ParameterIds.h"
+
 #include "BinaryData.h"
 
 namespace
@@ -45,9 +47,9 @@ HumpenflugEditor::HumpenflugEditor (HumpenflugProcessor& owner)
     linkButton.setTooltip ("Tolvik Soft im Netz");
     addAndMakeVisible (linkButton);
 
-    setupKnob (musikRow, "musik", "Musik", juce::String::fromUTF8 ("Lautstärke der Musik"));
-    setupKnob (geraeuscheRow, "geraeusche", juce::String::fromUTF8 ("Geräusche"), "Schlucken, Applaus und Klirren");
-    setupKnob (pegelRow, "pegel", "Pegel", "Ausgangspegel des Plugins");
+    setupKnob (musikRow, hf::parameterIds::musik, "Musik", juce::String::fromUTF8 ("Lautstärke der Musik"));
+    setupKnob (geraeuscheRow, hf::parameterIds::geraeusche, juce::String::fromUTF8 ("Geräusche"), "Schlucken, Applaus und Klirren");
+    setupKnob (pegelRow, hf::parameterIds::pegel, "Pegel", "Ausgangspegel des Plugins");
 
     // Without this a dead web-engine helper would take the whole process down (see the guard).
     hf::ignoreBrokenPipeSignal();

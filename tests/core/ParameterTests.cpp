@@ -80,6 +80,7 @@ TEST_F (Parameters, ThreeInOrderWithTheirRangesAndDefaults)
         const char* text;
     };
 
+    // The ids spelt out: hosts save sessions and automation under exactly these.
     const Expected expected[] = {
         { "musik", "Musik", 0.0f, 1.0f, 0.0f, 1.0f, "", "100 %" },
         { "geraeusche", "Geraeusche", 0.0f, 1.0f, 0.0f, 1.0f, "", "100 %" },
@@ -117,11 +118,11 @@ TEST_F (Parameters, TextsTurnIntoClampedValues)
     };
 
     const Case cases[] = {
-        { "musik", "50 %", 0.5f },       { "musik", "50", 0.5f },  { "musik", "50abc", 0.5f },
-        { "musik", "150", 1.0f },        { "musik", "", 0.0f },    { "geraeusche", "-30", 0.0f },
-        { "geraeusche", "37.5 %", 0.375f },
-        { "pegel", "-12 dB", -12.0f },   { "pegel", "-12.34", -12.3f }, { "pegel", "abc", 0.0f },
-        { "pegel", "20 dB", 6.0f },      { "pegel", "-100", -48.0f },
+        { ids::musik, "50 %", 0.5f },       { ids::musik, "50", 0.5f },  { ids::musik, "50abc", 0.5f },
+        { ids::musik, "150", 1.0f },        { ids::musik, "", 0.0f },    { ids::geraeusche, "-30", 0.0f },
+        { ids::geraeusche, "37.5 %", 0.375f },
+        { ids::pegel, "-12 dB", -12.0f },   { ids::pegel, "-12.34", -12.3f }, { ids::pegel, "abc", 0.0f },
+        { ids::pegel, "20 dB", 6.0f },      { ids::pegel, "-100", -48.0f },
     };
 
     HumpenflugProcessor p;
@@ -144,9 +145,9 @@ TEST_F (Parameters, ShownTextsFollowTheValue)
     };
 
     const Case cases[] = {
-        { "musik", 0.125f, "12 %" },  { "musik", 0.375f, "38 %" },   { "musik", 0.005f, "0 %" },
-        { "geraeusche", 0.0f, "0 %" }, { "pegel", -48.0f, "-inf dB" }, { "pegel", -47.9f, "-47.9 dB" },
-        { "pegel", 6.0f, "6.0 dB" },   { "pegel", -6.04f, "-6.0 dB" },
+        { ids::musik, 0.125f, "12 %" },  { ids::musik, 0.375f, "38 %" },   { ids::musik, 0.005f, "0 %" },
+        { ids::geraeusche, 0.0f, "0 %" }, { ids::pegel, -48.0f, "-inf dB" }, { ids::pegel, -47.9f, "-47.9 dB" },
+        { ids::pegel, 6.0f, "6.0 dB" },   { ids::pegel, -6.04f, "-6.0 dB" },
     };
 
     HumpenflugProcessor p;
@@ -169,8 +170,8 @@ TEST_F (Parameters, ShownTextsReadBackAsTheSameValue)
 
     HumpenflugProcessor p;
 
-    for (const auto& g : { Grid { "musik", 0.0f, 0.01f, 100 }, Grid { "geraeusche", 0.0f, 0.01f, 100 },
-                           Grid { "pegel", -48.0f, 0.1f, 540 } })
+    for (const auto& g : { Grid { ids::musik, 0.0f, 0.01f, 100 }, Grid { ids::geraeusche, 0.0f, 0.01f, 100 },
+                           Grid { ids::pegel, -48.0f, 0.1f, 540 } })
     {
         auto& param = parameter (p, g.id);
 

@@ -219,8 +219,8 @@ TEST_F (Realtime, ProcessBlockAllocatesNothingAndTakesNoLock)
             for (int i = 0; i < 26; ++i)
                 p.playSound (1 + (block + i) % 3, 0.6f);
             p.setMusic (block % 40 != 20, 0.9f);
-            hftest::setPlain (p, "musik", (block % 2) == 0 ? 0.8f : 0.6f);
-            hftest::setPlain (p, "pegel", (block % 3) == 0 ? -3.0f : 0.0f);
+            hftest::setPlain (p, ids::musik, (block % 2) == 0 ? 0.8f : 0.6f);
+            hftest::setPlain (p, ids::pegel, (block % 3) == 0 ? -3.0f : 0.0f);
             midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.5f), 0);
 
             const auto counts = countDuring ([&] { p.processBlock (buffer, midi); });

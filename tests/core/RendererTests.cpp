@@ -244,7 +244,7 @@ TEST_F (Renderer, MusicFadesOutAndResumesWhereItStopped)
 
 TEST_F (Renderer, MusicLevelMovesOnWhileTheMusicIsSilent)
 {
-    setPlain (p, "musik", 0.5f);
+    setPlain (p, ids::musik, 0.5f);
     run (levelRampSamples);
 
     p.setMusic (true, 1.0f);
@@ -265,12 +265,12 @@ TEST_F (Renderer, BottomOfTheOutputLevelIsSilence)
     for (const auto c : { Case { -48.0f, 0.0f }, Case { -47.9f, 0.0040272f }, Case { 6.0f, 1.9952623f } })
     {
         run (longLength + 256);
-        setPlain (p, "pegel", 0.0f);
+        setPlain (p, ids::pegel, 0.0f);
         run (levelRampSamples);
 
         Inspector::resampled (p, longSound) = constantSound (longLength, 1.0f, 1.0f);
         p.playSound (longSound, 1.0f);
-        setPlain (p, "pegel", c.pegel);
+        setPlain (p, ids::pegel, c.pegel);
         run (levelRampSamples);
 
         const auto out = process (p, 480);
@@ -342,12 +342,12 @@ TEST_F (Renderer, LongBlocksUseTheEffectsLevelReachedAtTheirEnd)
     for (const auto& c : cases)
     {
         run (longLength + 256);
-        setPlain (p, "geraeusche", 1.0f);
+        setPlain (p, ids::geraeusche, 1.0f);
         run (levelRampSamples);
 
         Inspector::resampled (p, longSound) = constantSound (longLength * 2, 1.0f, 1.0f);
         p.playSound (longSound, 1.0f);
-        setPlain (p, "geraeusche", 0.5f);
+        setPlain (p, ids::geraeusche, 0.5f);
         const auto out = process (p, c.blockSize);
 
         EXPECT_NEAR (out.getSample (0, 0), c.first, 1.0e-5f) << c.blockSize;

@@ -34,12 +34,12 @@ TEST (SoundBank, ProcessorsAliveTogetherShareOneBankAndNothingElse)
     EXPECT_EQ (bank, Inspector::bank (second));
     EXPECT_EQ (bank.use_count(), 3) << "the two processors and this test; the process holds no share";
 
-    setPlain (first, "musik", 0.2f);
+    setPlain (first, ids::musik, 0.2f);
     first.setGameState (R"({"credits":1})");
     first.editorWidth = 800;
     first.setMusic (true, 0.5f);
 
-    EXPECT_FLOAT_EQ (plain (second, "musik"), 1.0f);
+    EXPECT_FLOAT_EQ (plain (second, ids::musik), 1.0f);
     EXPECT_EQ (second.getGameState(), juce::String());
     EXPECT_EQ (second.editorWidth.load(), 960);
     EXPECT_EQ (Inspector::pendingCount (second), 0);

@@ -23,9 +23,9 @@ const std::string xmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?> )";
 // A processor that differs from a fresh one in everything the blob carries.
 void makeDistinct (HumpenflugProcessor& p)
 {
-    setPlain (p, "musik", 0.25f);
-    setPlain (p, "geraeusche", 0.75f);
-    setPlain (p, "pegel", -12.3f);
+    setPlain (p, ids::musik, 0.25f);
+    setPlain (p, ids::geraeusche, 0.75f);
+    setPlain (p, ids::pegel, -12.3f);
     p.setGameState (R"({"credits":40,"throwCount":3,"nextTier":200,"muted":false,"first":"","last":"","contest":false})");
     p.editorWidth = 1234;
 }
@@ -70,7 +70,11 @@ TEST_F (SavedBlob, FreshProcessorLayout)
         const char* id;
         double value;
     };
-    const Param expected[] = { { "geraeusche", 1.0 }, { "musik", 1.0 }, { "pegel", 0.0 } };
+    const Param expected[] = {
+        { ids::geraeusche, 1.0 },
+        { ids::musik, 1.0 },
+        { ids::pegel, 0.0 },
+    };
 
     ASSERT_EQ (xml->getNumChildElements(), 3);
     for (int i = 0; i < 3; ++i)
@@ -99,8 +103,8 @@ TEST_F (SavedBlob, ReplacesWhateverTheBlockHeld)
 TEST_F (SavedBlob, CarriesParametersWidthAndEscapedGameText)
 {
     HumpenflugProcessor p;
-    setPlain (p, "musik", 0.5f);
-    setPlain (p, "pegel", -6.0f);
+    setPlain (p, ids::musik, 0.5f);
+    setPlain (p, ids::pegel, -6.0f);
     p.editorWidth = 1500;
     p.setGameState (utf8 ("{\"credits\":200,\"first\":\"J\xc3\xbcrgen \\\"Jupp\\\" <&>^`\",\"contest\":true}"));
 
@@ -116,8 +120,8 @@ TEST_F (SavedBlob, CarriesParametersWidthAndEscapedGameText)
 
     const auto xml = juce::parseXML (text);
     ASSERT_NE (xml, nullptr);
-    EXPECT_EQ (xml->getChildByAttribute ("id", "musik")->getDoubleAttribute ("value"), 0.5);
-    EXPECT_EQ (xml->getChildByAttribute ("id", "pegel")->getDoubleAttribute ("value"), -6.0);
+    EXPECT_EQ (xml->getChildByAttribute ("id", ids::musik)->getDoubleAttribute ("value"), 0.5);
+    EXPECT_EQ (xml->getChildByAttribute ("id", ids::pegel)->getDoubleAttribute ("value"), -6.0);
 }
 
 //==============================================================================
@@ -217,9 +221,9 @@ TEST_F (Restore, RoundTripReproducesEverything)
     HumpenflugProcessor target;
     restore (target, blob);
 
-    EXPECT_FLOAT_EQ (plain (target, "musik"), 0.25f);
-    EXPECT_FLOAT_EQ (plain (target, "geraeusche"), 0.75f);
-    EXPECT_NEAR (plain (target, "pegel"), -12.3f, 1.0e-5f);
+    EXPECT_FLOAT_EQ (plain (target, ids::musik), 0.25f);
+    EXPECT_FLOAT_EQ (plain (target, ids::geraeusche), 0.75f);
+    EXPECT_NEAR (plain (target, ids::pegel), -12.3f, 1.0e-5f);
     EXPECT_EQ (target.getGameState(), source.getGameState());
     EXPECT_EQ (target.editorWidth.load(), 1234);
     EXPECT_EQ (save (target), blob);
@@ -254,7 +258,7 @@ TEST_F (Restore, RootTagInAnyLetterCaseAndLengthBeyondTheBytes)
     {
         HumpenflugProcessor target;
         restore (target, c.blob);
-        EXPECT_FLOAT_EQ (plain (target, "musik"), 0.25f) << c.name;
+        EXPECT_FLOAT_EQ (plain (target, ids::musik), 0.25f) << c.name;
         EXPECT_EQ (target.getGameState(), source.getGameState()) << c.name;
         EXPECT_EQ (target.editorWidth.load(), 1234) << c.name;
     }
@@ -263,23 +267,23 @@ TEST_F (Restore, RootTagInAnyLetterCaseAndLengthBeyondTheBytes)
 TEST_F (Restore, ParametersMissingFromTheDocumentGoToTheirDefaults)
 {
     HumpenflugProcessor p;
-    setPlain (p, "pegel", -6.0f);
-    setPlain (p, "musik", 0.1f);
+    setPlain (p, ids::pegel, -6.0f);
+    setPlain (p, ids::musik, 0.1f);
 
     restore (p, blobAround (xmlDeclaration + R"(<Humpenflug game="" width="960">)"
                                              R"(<PARAM id="geraeusche" value="0.25"/><PARAM id="musik" value="0.5"/>)"
                                              R"(</Humpenflug>)"));
 
-    EXPECT_FLOAT_EQ (plain (p, "geraeusche"), 0.25f);
-    EXPECT_FLOAT_EQ (plain (p, "musik"), 0.5f);
-    EXPECT_FLOAT_EQ (plain (p, "pegel"), 0.0f);
+    EXPECT_FLOAT_EQ (plain (p, ids::geraeusche), 0.25f);
+    EXPECT_FLOAT_EQ (plain (p, ids::musik), 0.5f);
+    EXPECT_FLOAT_EQ (plain (p, ids::pegel), 0.0f);
 
     restore (p, blobAround (xmlDeclaration + R"(<Humpenflug><PARAM id="musik"/><PARAM id="pegel" value="-99"/>)"
                                              R"(<PARAM id="geraeusche" value="0.3"/></Humpenflug>)"));
 
-    EXPECT_FLOAT_EQ (plain (p, "musik"), 1.0f) << "no value: the default";
-    EXPECT_FLOAT_EQ (plain (p, "pegel"), -48.0f) << "clamped to the range";
-    EXPECT_FLOAT_EQ (plain (p, "geraeusche"), 0.3f);
+    EXPECT_FLOAT_EQ (plain (p, ids::musik), 1.0f) << "no value: the default";
+    EXPECT_FLOAT_EQ (plain (p, ids::pegel), -48.0f) << "clamped to the range";
+    EXPECT_FLOAT_EQ (plain (p, ids::geraeusche), 0.3f);
 }
 
 TEST_F (Restore, WidthIsReadAsLeadingIntegerAndClamped)
@@ -347,7 +351,7 @@ TEST_F (Restore, GameTextThatIsEmptyOrNoObjectKeepsTheCurrentOne)
         restore (p, blobAround (xmlDeclaration + root));
 
         EXPECT_EQ (p.getGameState(), R"({"credits": 80})") << root;
-        EXPECT_FLOAT_EQ (plain (p, "musik"), 0.5f) << root;
+        EXPECT_FLOAT_EQ (plain (p, ids::musik), 0.5f) << root;
         EXPECT_EQ (p.editorWidth.load(), 1000) << root;
     }
 }
@@ -365,7 +369,7 @@ TEST_F (Restore, UnreadableBlobsChangeNothing)
 {
     HumpenflugProcessor other;
     other.editorWidth = 2000;
-    setPlain (other, "musik", 0.9f);
+    setPlain (other, ids::musik, 0.9f);
     other.setGameState (R"({"credits":999})");
     const auto good = save (other);
     const auto goodText = xmlTextOf (good);

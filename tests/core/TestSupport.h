@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/HumpenflugProcessor.h"
+#include "core/ParameterIds.h"
 
 #include "JuceTestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+// The parameter ids, short for the tests' tables of cases.
+namespace ids = hf::parameterIds;
 
 namespace hftest
 {

@@ -3,6 +3,7 @@
 
 #include "EditorTestSupport.h"
 
+#include "core/ParameterIds.h"
 #include "core/ProcessorInspector.h"
 #include "editor/HumpenflugEditor.h"
 #include "editor/MakerLinks.h"
@@ -113,9 +114,9 @@ TEST_F (Editor, HasItsButtonsKnobsAndAHiddenGameView)
 
     struct Knob { const char* caption; const char* tooltip; const char* parameter; int x; };
     const Knob knobs[] = {
-        { "Musik", "Lautstärke der Musik", "musik", 576 },
-        { "Geräusche", "Schlucken, Applaus und Klirren", "geraeusche", 650 },
-        { "Pegel", "Ausgangspegel des Plugins", "pegel", 724 },
+        { "Musik", "Lautstärke der Musik", hf::parameterIds::musik, 576 },
+        { "Geräusche", "Schlucken, Applaus und Klirren", hf::parameterIds::geraeusche, 650 },
+        { "Pegel", "Ausgangspegel des Plugins", hf::parameterIds::pegel, 724 },
     };
 
     for (size_t i = 0; i < 3; ++i)

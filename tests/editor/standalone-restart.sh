@@ -1,13 +1,14 @@
 #!/bin/sh
 # The standalone program keeps the game's progress across a restart: mute the game with a real
 # click, close the window with its close button, start again and check the page's first report.
-# Run on an X display (ctest starts it under xvfb-run).
+# Run on an X display (ctest starts it under xvfb-run); Debian's xdotool finds the window and
+# clicks.
 #
-#   standalone-restart.sh STANDALONE_PROGRAM XPROBE
+#   standalone-restart.sh STANDALONE_PROGRAM XDOTOOL
 set -eu
 
 program=$1
-probe=$2
+xdotool=$2
 work=$(mktemp -d)
 app=
 
@@ -33,18 +34,33 @@ wait_for_line() {   # file, pattern, count
     done
 }
 
+# Prints "X Y W H" of the topmost viewable top-level window called Humpenflug that is wider than
+# 100 px (the framework also keeps a small one of that name).
+find_window() {
+    found=
+    for id in $("$xdotool" search --onlyvisible --maxdepth 1 --name '^Humpenflug$'); do
+        set -- $("$xdotool" getwindowgeometry --shell "$id" | sed 's/^[A-Z]*=//')
+        [ "$4" -gt 100 ] && found="$2 $3 $4 $5"   # listed bottom to top: keep the last
+    done
+    [ -n "$found" ] && echo "$found"
+}
+
+click() {   # x, y: a real press and release of the left button there
+    "$xdotool" mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+}
+
 start() {   # trace file
     HUMPENFLUG_TRACE="$1" "$program" >"$1.log" 2>&1 &
     app=$!
     wait_for_line "$1" '^state ' 1
-    geometry=$("$probe" window Humpenflug) || fail "no window"
+    geometry=$(find_window) || fail "no window"
     set -- $geometry
     wx=$1 wy=$2 ww=$3 wh=$4
 }
 
 close_window() {
     # The framework's close button, drawn at the right end of the title bar.
-    "$probe" click $((wx + ww - 21)) $((wy + 16))
+    click $((wx + ww - 21)) $((wy + 16))
     i=0
     while kill -0 "$app" 2>/dev/null; do
         i=$((i + 1)); [ $i -le 300 ] || fail "the program did not quit"
@@ -59,12 +75,16 @@ grep -q '^state .*\\"muted\\":false' "$work/first.trace" || fail "a fresh game i
 # The page's mute button sits in the bottom right corner of the game: window border 4, game
 # margin 10 and footer 76 px, button centre 29 px inside.
 # The view shows once the page has loaded, which may come a moment after its first report: until
-# a click reaches the page (it answers with "music" events), click again.
+# a click reaches the page (it answers with "music" events), click again. On a busy machine the
+# answer can take seconds, and a second click before it would switch the sound back on: give
+# each click 8 s.
+page_answered() { grep -q '^music ' "$work/first.trace"; }
 tries=0
-until grep -q '^music ' "$work/first.trace"; do
-    tries=$((tries + 1)); [ $tries -le 20 ] || fail "clicks do not reach the page"
-    "$probe" click $((wx + ww - 43)) $((wy + wh - 109))
-    sleep 1.5
+until page_answered; do
+    tries=$((tries + 1)); [ $tries -le 10 ] || fail "clicks do not reach the page"
+    click $((wx + ww - 43)) $((wy + wh - 109))
+    i=0
+    until page_answered || [ $i -ge 80 ]; do i=$((i + 1)); sleep 0.1; done
 done
 wait_for_line "$work/first.trace" '^state .*\\"muted\\":true' 1
 close_window

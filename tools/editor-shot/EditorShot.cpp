@@ -1,5 +1,5 @@
 // Opens the editor with the game page in a window on the X display, waits until the page shows,
-// and saves what the screen shows of the window as a PNG.
+// and saves what the screen shows of the window as a PNG (needs ImageMagick's import).
 //
 //   xvfb-run -a -s "-screen 0 2560x1800x24" humpenflug_editor_shot WIDTH OUT.png [SETTLE_MS]
 
@@ -7,43 +7,28 @@
 
 #include "WebViewSupport.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <iostream>
 
 namespace
 {
-juce::Image grabScreen (juce::Rectangle<int> area)
+// Saves what the screen shows of this area as a PNG, with ImageMagick's import.
+bool saveScreenArea (juce::Rectangle<int> area, const juce::File& output)
 {
-    auto* display = XOpenDisplay (nullptr);
+    const auto geometry = juce::String (area.getWidth()) + "x" + juce::String (area.getHeight())
+                        + "+" + juce::String (area.getX()) + "+" + juce::String (area.getY());
+    juce::ChildProcess import;
 
-    if (display == nullptr)
-        return {};
+    if (! import.start (juce::StringArray { "import", "-window", "root", "-crop", geometry, "+repage",
+                                            output.getFullPathName() }))
+        return false;
 
-    auto* xImage = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
-                              (unsigned int) area.getWidth(), (unsigned int) area.getHeight(), AllPlanes, ZPixmap);
-    juce::Image image;
+    const auto said = import.readAllProcessOutput();
 
-    if (xImage != nullptr)
-    {
-        image = juce::Image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
-        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+    if (import.waitForProcessToFinish (30000) && import.getExitCode() == 0 && output.existsAsFile())
+        return true;
 
-        for (int y = 0; y < area.getHeight(); ++y)
-            for (int x = 0; x < area.getWidth(); ++x)
-            {
-                const auto p = XGetPixel (xImage, x, y);
-                pixels.setPixelColour (x, y, juce::Colour ((juce::uint8) ((p >> 16) & 0xff),
-                                                           (juce::uint8) ((p >> 8) & 0xff),
-                                                           (juce::uint8) (p & 0xff)));
-            }
-
-        XDestroyImage (xImage);
-    }
-
-    XCloseDisplay (display);
-    return image;
+    std::cerr << "ImageMagick's import failed: " << said << "\n";
+    return false;
 }
 } // namespace
 
@@ -74,11 +59,9 @@ int main (int argc, char** argv)
                                               60000);
         hftest::pumpFor (settleMs);
 
-        const auto image = grabScreen (editor.getScreenBounds());
-        juce::PNGImageFormat png;
         output.deleteFile();
 
-        if (auto stream = output.createOutputStream(); stream != nullptr && image.isValid() && png.writeImageToStream (image, *stream))
+        if (saveScreenArea (editor.getScreenBounds(), output))
         {
             std::cout << "editor " << editor.getWidth() << " x " << editor.getHeight()
                       << (shown ? ", page shown" : ", page NOT shown") << " -> " << output.getFullPathName() << "\n";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the four plug-in sounds and encodes them into assets/ (needs node and Debian's lame).
-# Usage: tools/sounds/make-sounds.sh [musik|gulp|applaus|glasbruch ...]
+# Usage: tools/sounds/make-sounds.sh [SOUND ...]   (all of them by default)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,12 +10,11 @@ trap 'rm -rf "$work"' EXIT
 
 command -v lame >/dev/null || { echo "lame is missing (apt-get install lame)" >&2; exit 1; }
 
-sounds=("$@")
-[ ${#sounds[@]} -gt 0 ] || sounds=(musik gulp applaus glasbruch)
+# The synthesiser knows the sounds; encode whatever it wrote.
+node "$here/synth-sounds.mjs" "$work" "$@"
 
-node "$here/synth-sounds.mjs" "$work" "${sounds[@]}"
-
-for name in "${sounds[@]}"; do
+for wav in "$work"/*.wav; do
+    name=$(basename "$wav" .wav)
     case "$name" in
         # Looping music: 48 kHz variable bit rate with lame's VBR info frame first.
         musik) lame --quiet --noreplaygain -V 2 -q 2 --resample 48 \

@@ -1,17 +1,9 @@
 // Synthesises the plug-in's four sounds as 16-bit WAV files into the folder given as argument.
-// Usage: node synth-sounds.mjs OUT_DIR [musik|gulp|applaus|glasbruch ...]
+// Usage: node synth-sounds.mjs OUT_DIR [SOUND ...]   (all sounds of sounds.mjs by default)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { writeWav } from './dsp.mjs';
-import { renderMusic, MUSIC_RATE } from './music.mjs';
-import { renderGulp, renderApplause, renderGlass, EFFECT_RATE } from './effects.mjs';
-
-const SOUNDS = {
-  musik: { render: renderMusic, rate: MUSIC_RATE },
-  gulp: { render: renderGulp, rate: EFFECT_RATE },
-  applaus: { render: renderApplause, rate: EFFECT_RATE },
-  glasbruch: { render: renderGlass, rate: EFFECT_RATE },
-};
+import { SOUNDS } from './sounds.mjs';
 
 const [outDir, ...wanted] = process.argv.slice(2);
 if (!outDir) {
