@@ -26,10 +26,16 @@
 //   beforeGoto   async ({ context, page }) => {}: extra routes, init scripts...
 //                (routes added here win over the default ones)
 //   waitUntil    goto's wait condition, default 'domcontentloaded'
+//   highscoreApi the high-score service address built into the page; requests
+//                to its origin go out to the network unrouted (a stand-in
+//                service on the loopback address), and once the page has
+//                loaded no request is routed any more, so a JSON POST sends
+//                its own cross-origin preflight (routing would answer it)
 //
 // The page comes from https://game.test/ built from the current sources by
 // buildPage(); three.min.js from the npm package. Every other request (the
-// web fonts, the high-score service) is aborted unless beforeGoto routes it.
+// web fonts, the high-score service) is aborted unless beforeGoto routes it
+// or highscoreApi lets it through.
 // The clock is paused at START_TIME before navigation; advance it with
 // page.clock.runFor(ms). Events are recorded in the page in emit order.
 
@@ -57,13 +63,14 @@ const CHROMIUM_ARGS = [
   '--disable-sync',
 ];
 
-let pageHtml = null;
+const pages = new Map(); // built page per service address ('' for the default)
 let threeJs = null;
 
-// Built once per test process.
-export function pageBytes() {
-  if (pageHtml === null) pageHtml = Buffer.from(buildPage(), 'utf8');
-  return pageHtml;
+// Built once per test process and service address.
+export function pageBytes(highscoreApi) {
+  const key = highscoreApi || '';
+  if (!pages.has(key)) pages.set(key, Buffer.from(buildPage(highscoreApi ? { highscoreApi } : {}), 'utf8'));
+  return pages.get(key);
 }
 
 export function threeBytes() {
@@ -105,12 +112,16 @@ function skipDraws() {
   }
 }
 
-export async function serveGame(context, { three = true } = {}) {
-  await context.route('**/*', (route) => route.abort());
+export async function serveGame(context, { three = true, highscoreApi } = {}) {
+  // Requests to the service are not intercepted at all, so the browser sends
+  // them, preflights included, exactly as it would to a real service.
+  const service = highscoreApi ? new URL(highscoreApi).origin : null;
+  const offPage = service ? (url) => url.origin !== service : '**/*';
+  await context.route(offPage, (route) => route.abort());
   await context.route(`${ORIGIN}/**`, (route) => {
     const path = new URL(route.request().url()).pathname;
     if (path === '/' || path === '/index.html') {
-      return route.fulfill({ status: 200, contentType: 'text/html', body: pageBytes() });
+      return route.fulfill({ status: 200, contentType: 'text/html', body: pageBytes(highscoreApi) });
     }
     if (path === '/three.min.js' && three) {
       return route.fulfill({ status: 200, contentType: 'text/javascript', body: threeBytes() });
@@ -128,11 +139,12 @@ export async function openGame(browser, options = {}) {
     draws = true,
     beforeGoto,
     waitUntil = 'domcontentloaded',
+    highscoreApi,
     ...contextOptions
   } = options;
 
   const context = await browser.newContext({ viewport, ...contextOptions });
-  await serveGame(context, { three });
+  await serveGame(context, { three, highscoreApi });
   if (host) await context.addInitScript(fakeJuceBridge, savedState);
   if (!draws) await context.addInitScript(skipDraws);
   const page = await context.newPage();
@@ -142,8 +154,13 @@ export async function openGame(browser, options = {}) {
   const pageErrors = [];
   page.on('pageerror', (err) => pageErrors.push(err));
   await page.clock.pauseAt(START_TIME);
+  if (highscoreApi) {
+    // Chromium asks before a public page reaches the loopback address.
+    await context.grantPermissions(['local-network-access'], { origin: ORIGIN });
+  }
   if (beforeGoto) await beforeGoto({ context, page });
   await page.goto(PAGE_URL, { waitUntil });
+  if (highscoreApi) await context.unrouteAll({ behavior: 'ignoreErrors' });
 
   return {
     context,

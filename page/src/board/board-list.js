@@ -3,8 +3,10 @@
 
 import { board } from '../globals.js';
 import { els } from './board-elements.js';
-import { EMPTY_LIST, rowName, rowThrowsText } from './board-texts.js';
+import { EMPTY_LIST, rowName, rowThrowsText, listSubtitle } from './board-texts.js';
 import { listMotion } from './crawl-rules.js';
+import { listOf } from './request.js';
+import { fitPanelToKeyboard } from './keyboard-fit.js';
 
 let drawing = 0; // the latest drawing; an older one's measurement is dropped
 
@@ -52,17 +54,19 @@ export function renderHighscore(highlightId) {
   });
 }
 
+// Measured from layout rectangles, fractions included: a rounded height could
+// leave the own row a fraction of a pixel outside the area.
 function moveList(rowCount) {
   const list = els.hsScroll;
-  const area = els.hsViewport;
-  const visibleHeight = area.clientHeight;
+  const area = els.hsViewport.getBoundingClientRect();
   const me = list.querySelector('.hs-row.me');
   let ownRow = null;
   if (me) {
-    const top = me.getBoundingClientRect().top - area.getBoundingClientRect().top;
-    ownRow = { top, height: me.offsetHeight, visibleHeight };
+    const rect = me.getBoundingClientRect();
+    ownRow = { top: rect.top - area.top, height: rect.height, visibleHeight: area.height };
   }
-  const motion = listMotion({ over: list.offsetHeight - visibleHeight, rowCount, ownRow });
+  const over = list.getBoundingClientRect().height - area.height;
+  const motion = listMotion({ over, rowCount, ownRow });
   if (motion.kind === 'hold') {
     list.style.transform = `translateY(${-motion.shift}px)`;
   } else if (motion.kind === 'crawl') {
@@ -71,8 +75,24 @@ function moveList(rowCount) {
   }
 }
 
+// A list answer becomes the shown mark and rows; returns the mark.
+export function takeList(answer, requestedTier) {
+  const list = listOf(answer, requestedTier);
+  board.shownTier = list.tier;
+  board.hsEntries = list.entries;
+  return list.tier;
+}
+
+// The same with the subtitle of a list looked at (not one just entered on).
+export function takeListAndSubtitle(answer, requestedTier) {
+  els.hsSub.textContent = listSubtitle(takeList(answer, requestedTier));
+}
+
+// Fitted at once: a keyboard that went away while the board was hidden left
+// the last fit behind.
 export function showHighscoreLayer() {
   els.hsLayer.classList.add('show');
+  fitPanelToKeyboard();
 }
 
 export function hideHighscoreLayer() {

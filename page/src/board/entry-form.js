@@ -7,8 +7,10 @@ import {
   BOARD_TITLE, FOOT_START, FOOT_CONTINUE, FOOT_FORM, NAMES_MISSING, ENTRY_FAILED, SERVICE_SAID_NO,
   SUBMIT_LABEL, SUBMIT_BUSY, tierLabel, formTitle, formSubtitle, placeSubtitle,
 } from './board-texts.js';
-import { entryBody, isOk, listOf, requestEntry } from './request.js';
-import { renderHighscore, showHighscoreLayer, hideHighscoreLayer, showListArea } from './board-list.js';
+import { entryBody, isOk, requestEntry } from './request.js';
+import {
+  renderHighscore, showHighscoreLayer, hideHighscoreLayer, showListArea, takeList,
+} from './board-list.js';
 import { loadTierList } from './tier-buttons.js';
 
 const MIN_NAME_LENGTH = 2;
@@ -30,11 +32,9 @@ export function submitScore(person, tier, onError, throws = game.throwsAtWin) {
       return;
     }
     game.hsIdentity = person;
-    const list = listOf(answer, tier);
-    board.shownTier = list.tier;
-    board.hsEntries = list.entries;
+    const shown = takeList(answer, tier);
     showListArea();
-    setHeading(tierLabel(list.tier), placeSubtitle(answer.rank, throws), FOOT_CONTINUE);
+    setHeading(tierLabel(shown), placeSubtitle(answer.rank, throws), FOOT_CONTINUE);
     showHighscoreLayer();
     renderHighscore(answer.id);
     loadTierList();

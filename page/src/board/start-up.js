@@ -3,10 +3,9 @@
 
 import { board } from '../globals.js';
 import { els, lookUpBoardElements, boardShows, formShows } from './board-elements.js';
-import { listSubtitle } from './board-texts.js';
-import { isOk, listOf, requestList } from './request.js';
+import { isOk, requestList } from './request.js';
 import { TIER_STEP } from '../play/score-rules.js';
-import { renderHighscore, showHighscoreLayer, hideHighscoreLayer } from './board-list.js';
+import { renderHighscore, showHighscoreLayer, hideHighscoreLayer, takeListAndSubtitle } from './board-list.js';
 import { loadTierList } from './tier-buttons.js';
 import { setupEntryForm } from './entry-form.js';
 import { setupKeyboardFit } from './keyboard-fit.js';
@@ -40,10 +39,7 @@ export function loadHighscoreAtStart() {
   return requestList(TIER_STEP).then((answer) => {
     if (!isOk(answer)) return;
     board.hsAvailable = true;
-    const list = listOf(answer, TIER_STEP);
-    board.shownTier = list.tier;
-    board.hsEntries = list.entries;
-    els.hsSub.textContent = listSubtitle(list.tier);
+    takeListAndSubtitle(answer, TIER_STEP);
     renderHighscore();
     showHighscoreLayer();
     loadTierList();

@@ -3,9 +3,8 @@
 
 import { board } from '../globals.js';
 import { els } from './board-elements.js';
-import { listSubtitle } from './board-texts.js';
-import { isOk, listOf, requestList, requestTiers } from './request.js';
-import { renderHighscore } from './board-list.js';
+import { isOk, requestList, requestTiers } from './request.js';
+import { renderHighscore, takeListAndSubtitle } from './board-list.js';
 
 const ignore = () => {};
 
@@ -32,10 +31,7 @@ export function renderTierButtons() {
 export function showTier(tier) {
   return requestList(tier).then((answer) => {
     if (!isOk(answer)) return;
-    const list = listOf(answer, tier);
-    board.shownTier = list.tier;
-    board.hsEntries = list.entries;
-    els.hsSub.textContent = listSubtitle(list.tier);
+    takeListAndSubtitle(answer, tier);
     renderTierButtons();
     renderHighscore();
   }, ignore);
