@@ -8,6 +8,7 @@
 
 #include "StandInService.h"
 #include "WebViewSupport.h"
+#include "WebViewTestTrace.h"
 
 #include "StandInPageData.h"
 #include "core/HumpenflugProcessor.h"
@@ -67,8 +68,8 @@ std::string standInPage (const juce::String& serviceAddress)
 class StandInGameView
 {
 public:
-    StandInGameView (HumpenflugProcessor& processor, std::string pageText)
-        : page (std::move (pageText)),
+    StandInGameView (HumpenflugProcessor& processor, const std::string& pageText)
+        : page (pageText),
           view (hf::gameViewOptions (processor).withResourceProvider ([this] (const juce::String& path) { return provide (path); }))
     {
         view.setBounds (0, 0, viewWidth, viewHeight);
@@ -158,6 +159,17 @@ juce::StringArray texts (const juce::var& list)
     return result;
 }
 
+int stateEventCount()
+{
+    int count = 0;
+
+    for (const auto& line : hftest::traceLines())
+        if (line.startsWith ("state "))
+            ++count;
+
+    return count;
+}
+
 juce::StringArray requestLines (const juce::Array<juce::var>& requests)
 {
     juce::StringArray lines;
@@ -185,11 +197,12 @@ TEST_F (HighscoreInWebView, ShowsTheStartUpListAndGetsAnEntryThrough)
     hftest::StandInService service (seedLists);
     ASSERT_TRUE (service.address().isNotEmpty()) << "the stand-in service did not start";
 
-    auto page = standInPage (service.address());
+    const auto page = standInPage (service.address());
     ASSERT_FALSE (page.empty()) << "the test page does not hold the address it was built with exactly once";
 
     processor.setGameState (R"({"credits": 180, "throwCount": 12, "nextTier": 200, "muted": true})");
-    StandInGameView game (processor, std::move (page));
+    auto view = std::make_unique<StandInGameView> (processor, page);
+    auto& game = *view;
     ASSERT_TRUE (game.waitForPage());
 
     // The start-up list of the first mark, with the buttons of both marks that have entries.
@@ -264,12 +277,19 @@ TEST_F (HighscoreInWebView, ShowsTheStartUpListAndGetsAnEntryThrough)
                utf8 (R"({"firstname":"Jürgen","lastname":"Brandl","address":"","contest":true,"throws":)")
                    + juce::String (throwsAtHit) + R"(,"credits":200,"tier":200})");
 
-    // The identity goes into the saved state.
-    ASSERT_TRUE (hftest::pumpUntil ([&] { return juce::JSON::parse (processor.getGameState())["first"].toString().isNotEmpty(); },
-                                    pageTimeoutMs));
-    const auto saved = juce::JSON::parse (processor.getGameState());
-    EXPECT_EQ (saved["first"].toString(), utf8 ("Jürgen"));
-    EXPECT_EQ (saved["last"].toString(), "Brandl");
-    EXPECT_TRUE ((bool) saved["contest"]);
+    // The identity goes into the saved state, and comes back from it at the next start.
+    const auto identityStored = [&]
+    {
+        const auto saved = juce::JSON::parse (processor.getGameState());
+        return saved["first"].toString() == utf8 ("Jürgen") && saved["last"].toString() == "Brandl" && (bool) saved["contest"];
+    };
+    ASSERT_TRUE (hftest::pumpUntil (identityStored, pageTimeoutMs)) << processor.getGameState();
+
+    view.reset();
+    const auto stateEventsBefore = stateEventCount();
+    view = std::make_unique<StandInGameView> (processor, page);
+    ASSERT_TRUE (view->waitForPage());
+    ASSERT_TRUE (hftest::pumpUntil ([&] { return stateEventCount() > stateEventsBefore; }, pageTimeoutMs));
+    EXPECT_TRUE (identityStored()) << processor.getGameState();
 }
 } // namespace
