@@ -26,7 +26,7 @@ constexpr int viewHeight = 588;
 
 // A mouse drag to the right on the game, 24 px every 10 ms: a launch speed of 7.92 units per
 // second, in the middle of the band that the catcher catches at any frame rate. A drag made with
-// the real mouse is measured by the page at 4 to 14 units per second under software rendering,
+// the real mouse was measured by the page at 3.6 to 14 units per second under software rendering,
 // so the drag's events are dispatched in the page, the clock the page reads stepped with them (as
 // the browser tests' paused clock does) and given back before the release.
 const char* const hitDragScript = R"((() => {
@@ -202,12 +202,11 @@ TEST_F (HighscoreInWebView, ShowsTheStartUpListAndGetsAnEntryThrough)
 
     processor.setGameState (R"({"credits": 180, "throwCount": 12, "nextTier": 200, "muted": true})");
     auto view = std::make_unique<StandInGameView> (processor, page);
-    auto& game = *view;
-    ASSERT_TRUE (game.waitForPage());
+    ASSERT_TRUE (view->waitForPage());
 
     // The start-up list of the first mark, with the buttons of both marks that have entries.
-    ASSERT_TRUE (game.waitFor ("document.querySelectorAll('#hsTiers .hs-tier-btn').length === 2"));
-    auto board = game.evaluateJson (boardScript);
+    ASSERT_TRUE (view->waitFor ("document.querySelectorAll('#hsTiers .hs-tier-btn').length === 2"));
+    auto board = view->evaluateJson (boardScript);
     EXPECT_TRUE ((bool) board["shows"]);
     EXPECT_FALSE ((bool) board["form"]);
     EXPECT_EQ (board["title"].toString(), "Bestenliste");
@@ -224,31 +223,31 @@ TEST_F (HighscoreInWebView, ShowsTheStartUpListAndGetsAnEntryThrough)
 
     // A real press closes the board (a click, no throw); the throw that reaches 200 credits opens
     // the entry form at the reset.
-    ASSERT_TRUE (hftest::clickOnScreen (game.screenPosition() + juce::Point<int> (viewWidth / 2, viewHeight / 2)));
-    ASSERT_TRUE (game.waitFor ("!document.getElementById('hsLayer').classList.contains('show')"));
+    ASSERT_TRUE (hftest::clickOnScreen (view->screenPosition() + juce::Point<int> (viewWidth / 2, viewHeight / 2)));
+    ASSERT_TRUE (view->waitFor ("!document.getElementById('hsLayer').classList.contains('show')"));
 
-    game.evaluate (hitDragScript);
-    ASSERT_TRUE (game.waitFor ("document.getElementById('resultBanner').classList.contains('show')"));
-    EXPECT_TRUE (game.evaluate ("document.getElementById('resultBanner').textContent").startsWith ("Volltreffer"));
+    view->evaluate (hitDragScript);
+    ASSERT_TRUE (view->waitFor ("document.getElementById('resultBanner').classList.contains('show')"));
+    EXPECT_TRUE (view->evaluate ("document.getElementById('resultBanner').textContent").startsWith ("Volltreffer"));
     ASSERT_TRUE (hftest::pumpUntil ([&] { return (int) juce::JSON::parse (processor.getGameState())["credits"] == 200; },
                                     pageTimeoutMs));
     const int throwsAtHit = juce::JSON::parse (processor.getGameState())["throwCount"];
     EXPECT_EQ (throwsAtHit, 13);
 
-    ASSERT_TRUE (game.waitFor ("!document.getElementById('hsForm').hidden && document.getElementById('hsLayer').classList.contains('show')"));
-    board = game.evaluateJson (boardScript);
+    ASSERT_TRUE (view->waitFor ("!document.getElementById('hsForm').hidden && document.getElementById('hsLayer').classList.contains('show')"));
+    board = view->evaluateJson (boardScript);
     EXPECT_EQ (board["title"].toString(), "200 Credits!");
     EXPECT_EQ (board["sub"].toString(), utf8 ("Geschafft in ") + juce::String (throwsAtHit)
                                             + utf8 (" Würfen - trag dich in die Bestenliste ein."));
 
-    game.evaluate (utf8 ("document.getElementById('hsFirst').value = '  Jürgen ';"
+    view->evaluate (utf8 ("document.getElementById('hsFirst').value = '  Jürgen ';"
                          "document.getElementById('hsLast').value = 'Brandl';"
                          "document.getElementById('hsContest').checked = true;"));
-    ASSERT_TRUE (hftest::clickOnScreen (game.screenCentreOf ("#hsSubmit")));
+    ASSERT_TRUE (hftest::clickOnScreen (view->screenCentreOf ("#hsSubmit")));
 
     // The list with the own row comes back from the service's answer to the POST.
-    ASSERT_TRUE (game.waitFor ("document.querySelector('#hsScroll .hs-row.me')"));
-    board = game.evaluateJson (boardScript);
+    ASSERT_TRUE (view->waitFor ("document.querySelector('#hsScroll .hs-row.me')"));
+    board = view->evaluateJson (boardScript);
     EXPECT_TRUE ((bool) board["shows"]);
     EXPECT_FALSE ((bool) board["form"]);
     EXPECT_EQ (board["title"].toString(), "200 Credits");
