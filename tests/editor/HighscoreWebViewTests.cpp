@@ -204,6 +204,10 @@ TEST_F (HighscoreInWebView, ShowsTheStartUpListAndGetsAnEntryThrough)
     auto view = std::make_unique<StandInGameView> (processor, page);
     ASSERT_TRUE (view->waitForPage());
 
+    // What the board relies on in the web engine.
+    EXPECT_EQ (view->evaluate ("[typeof fetch, typeof AbortController, typeof window.visualViewport].join()"),
+               "function,function,object");
+
     // The start-up list of the first mark, with the buttons of both marks that have entries.
     ASSERT_TRUE (view->waitFor ("document.querySelectorAll('#hsTiers .hs-tier-btn').length === 2"));
     auto board = view->evaluateJson (boardScript);
