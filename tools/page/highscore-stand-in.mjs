@@ -19,7 +19,8 @@
 // options.action ('list', 'tiers' or 'entry') limits a failure to that kind of request. Preflights
 // (OPTIONS) always answer, so that the failure the page sees is the one asked for.
 //
-// As a program it prints its address on one line and runs until killed:
+// As a program it prints its address on one line and runs until killed or until the process that
+// started it ends:
 //
 //   node tools/page/highscore-stand-in.mjs [--seed=JSON] [--log=FILE]
 //
@@ -235,4 +236,9 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const stop = () => service.close().then(() => process.exit(0));
   process.on('SIGTERM', stop);
   process.on('SIGINT', stop);
+  // A test that dies without stopping it leaves no service behind.
+  const starter = process.ppid;
+  setInterval(() => {
+    if (process.ppid !== starter) stop();
+  }, 1000);
 }
