@@ -67,19 +67,24 @@ function formPerson() {
   };
 }
 
+// The error line stands right above the buttons at the form's end; in a small window the
+// form scrolls, so it is brought into view rather than left under the stuck buttons.
+function showFormError(text) {
+  els.hsError.textContent = text;
+  els.hsForm.scrollTop = els.hsForm.scrollHeight;
+}
+
 function sendForm() {
   const person = formPerson();
   if (person.firstname.length < MIN_NAME_LENGTH || person.lastname.length < MIN_NAME_LENGTH) {
-    els.hsError.textContent = NAMES_MISSING;
+    showFormError(NAMES_MISSING);
     return;
   }
   const btn = els.hsSubmit;
   els.hsError.textContent = '';
   btn.disabled = true;
   btn.textContent = SUBMIT_BUSY;
-  const showError = (err) => {
-    els.hsError.textContent = (err && err.message) || ENTRY_FAILED;
-  };
+  const showError = (err) => showFormError((err && err.message) || ENTRY_FAILED);
   const done = () => {
     btn.disabled = false;
     btn.textContent = SUBMIT_LABEL;

@@ -241,6 +241,23 @@ test('the form fits above an on-screen keyboard; a restart leaves it open, its e
   const labelGap = await page.evaluate(() => document.querySelector('label[for="hsLast"]').getBoundingClientRect().top
     - document.getElementById('hsForm').getBoundingClientRect().top);
   assert.ok(Math.abs(labelGap - 6) < 0.5, `label ${labelGap} px below the form's top`);
+
+  // In the cramped strip the stuck buttons close the form's bottom edge, and a refusal's
+  // error line comes into view above them. The button is pressed where it stands, the
+  // form left scrolled to the top as the player has it.
+  const rects = () => page.evaluate(() => ['hsError', 'hsSubmit', 'hsForm']
+    .map((id) => document.getElementById(id))
+    .map((el) => (el.id === 'hsSubmit' ? el.parentElement : el).getBoundingClientRect().toJSON()));
+  await typeInto(page, '#hsFirst', 'A');
+  await page.evaluate(() => { document.getElementById('hsForm').scrollTop = 0; });
+  let [, buttons, form] = await rects();
+  assert.ok(Math.abs(buttons.bottom - form.bottom) < 0.5, `buttons end at ${buttons.bottom}, form at ${form.bottom}`);
+  await page.mouse.click(buttons.left + buttons.width / 4, buttons.top + buttons.height / 2);
+  assert.equal((await boardView(page)).error, 'Bitte Vor- und Nachnamen eintragen.');
+  let error;
+  [error, buttons, form] = await rects();
+  assert.ok(error.top >= form.top && error.bottom <= buttons.top + 0.5,
+    `error line ${error.top}-${error.bottom}, buttons from ${buttons.top}, form from ${form.top}`);
   assert.deepEqual(await keyboard(page, null, 0), [false, '', '']);
 
   await page.evaluate(() => window.humpenflugRestart());
