@@ -2,8 +2,6 @@
 
 #include "ParameterText.h"
 
-#include "editor/HumpenflugEditor.h"
-
 HumpenflugProcessor::HumpenflugProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Ausgang", juce::AudioChannelSet::stereo(), true)),
       valueTreeState (*this, nullptr, "Humpenflug", createLayout()),
@@ -52,11 +50,6 @@ int HumpenflugProcessor::getCurrentProgram() { return 0; }
 void HumpenflugProcessor::setCurrentProgram (int) {}
 const juce::String HumpenflugProcessor::getProgramName (int) { return {}; }
 void HumpenflugProcessor::changeProgramName (int, const juce::String&) {}
-
-juce::AudioProcessorEditor* HumpenflugProcessor::createEditor()
-{
-    return new HumpenflugEditor (*this);
-}
 
 bool HumpenflugProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
