@@ -231,12 +231,14 @@ TEST_F (StateFuzz, RefusesDocumentTypeDeclarations)
 
 TEST_F (StateFuzz, RefusesTextsEndingInAHexadecimalCharacterReference)
 {
-    // The reader looks for the reference's semicolon past the end of its text. The first
-    // document is the reduced form of a blob that a long run of the test above produced.
+    // The reader looks for the reference's semicolon past the end of its text. The first two
+    // documents are reduced forms of a blob that a long run of the test above produced, whose
+    // length field ended the text inside a tag with "&#x1".
     struct Case { std::string text; bool refused; };
 
     const Case cases[] {
         { "<Humpenflug width=\"1000\">&#x", true },
+        { "<Humpenflug width=\"1000\"><PARAM id=\"musik\" &#x1", true },
         { "<Humpenflug width=\"1000\"><PARAM id=\"musik\" value=\"0.5\"/>&#X12345678", true },
         { "<Humpenflug width=\"1000\" game=\"&#x7b", true },
         { "<Humpenflug width=\"1000\">&#x123456789</Humpenflug>", false },   // the reader gives up after eight digits
