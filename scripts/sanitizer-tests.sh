@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the bad-input test (and the core it links) with AddressSanitizer and
+# Builds the bad-input test (and the plug-in code it links) with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of its own, and runs it through ctest.
 # Any sanitizer finding fails the run.
 #
@@ -17,21 +17,11 @@ shift
 
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$root"
-fi
-
-# Instrumented: our code and the framework's readers (see CMakeLists.txt). Everything else is
-# compiled as in the main Release build, so the compiler cache has it already.
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DHUMPENFLUG_FUZZ_ONLY=ON \
-    -DHUMPENFLUG_BENCHMARKS=OFF \
-    "-DHUMPENFLUG_SANITIZERS=$sanitize" \
-    "${launcher[@]}" \
-    "$@"
+# Instrumented: our code and the framework's readers (see CMakeLists.txt). Only the bad-input
+# test and the plug-in code it links are built; the framework's other modules are compiled as in
+# the main Release build, so the compiler cache has them already.
+source "$root/scripts/configure-sanitized.sh"
+configure_sanitized "$root" "$build" "$sanitize" -DHUMPENFLUG_FUZZ_ONLY=OFF "$@"
 
 cmake --build "$build" --target humpenflug_fuzz_tests
 
