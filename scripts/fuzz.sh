@@ -6,6 +6,7 @@
 #
 #   scripts/fuzz.sh BUILD_DIR [libFuzzer options...]      e.g. -max_total_time=20
 #
+# FUZZ_TARGETS names the fuzzers to run (default "restore game-state").
 # Each fuzzer's corpus grows in BUILD_DIR/corpus/NAME and is reused by the next run; its output
 # is in BUILD_DIR/runs/NAME/ and is printed at the end.
 set -euo pipefail
@@ -38,7 +39,7 @@ rm -rf "$seeds"
 mkdir -p "$build/findings"
 
 # Each fuzzer runs in a folder of its own, where libFuzzer's -jobs also write their logs.
-targets=(restore game-state)
+targets=(${FUZZ_TARGETS:-restore game-state})
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/runs/$target"

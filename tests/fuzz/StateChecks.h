@@ -44,18 +44,6 @@ struct Snapshot
         return sameStateAs (other) && saved == other.saved;
     }
 
-    // The same, except that a parameter may differ by as little as the framework overlooks
-    // when it restores: it leaves a parameter alone whose stored value is approximately equal
-    // (within a float's precision) to the current one, so the next save still carries that
-    // stored value.
-    bool restoresAs (const Snapshot& other) const
-    {
-        for (size_t i = 0; i < parameters.size(); ++i)
-            if (! juce::approximatelyEqual (parameters[i], other.parameters[i]))
-                return false;
-
-        return gameState == other.gameState && width == other.width;
-    }
 };
 
 inline std::ostream& operator<< (std::ostream& out, const Snapshot& snapshot)
