@@ -43,6 +43,7 @@ targets=(${FUZZ_TARGETS:-restore game-state})
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/runs/$target"
+    rm -f "$build/runs/$target"/*.log
     (cd "$build/runs/$target" && exec "$build/tests/fuzz/humpenflug_fuzz_${target//-/_}" \
         "$build/corpus/$target" "$seeds/$target" \
         -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$@") \
