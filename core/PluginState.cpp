@@ -59,7 +59,8 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
 
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (valueTreeState.state.getType().toString()))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (valueTreeState.state.getType().toString())
+        || ! hf::binaryAttributesWithinReaderLimits (*xml))
         return;
 
     auto state = juce::ValueTree::fromXml (*xml);

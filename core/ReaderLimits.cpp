@@ -238,6 +238,34 @@ bool xmlWithinReaderLimits (const char* text, size_t numBytes)
     return true;
 }
 
+bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element)
+{
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+    {
+        if (! element.getAttributeName (i).startsWith ("base64:"))
+            continue;
+
+        // Read as MemoryBlock::fromBase64Encoding reads it; without a dot it is plain text.
+        const auto value = element.getAttributeValue (i);
+        const auto dot = value.indexOfChar ('.');
+
+        if (dot < 0)
+            continue;
+
+        const auto declaredBytes = (std::int64_t) value.substring (0, dot).getIntValue();
+        const auto encodedBytes = ((std::int64_t) value.length() - dot - 1) * 6 / 8;
+
+        if (declaredBytes < 0 || declaredBytes > encodedBytes)
+            return false;
+    }
+
+    for (auto* child : element.getChildIterator())
+        if (! binaryAttributesWithinReaderLimits (*child))
+            return false;
+
+    return true;
+}
+
 bool jsonWithinReaderLimits (const juce::String& text)
 {
     int depth = 0;

@@ -36,7 +36,7 @@ bool restoreMayApply (const juce::MemoryBlock& blob)
         return false;
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
-    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug");
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug") && hf::binaryAttributesWithinReaderLimits (*xml);
 }
 
 bool isReadableJsonObject (const juce::String& text)
@@ -273,5 +273,42 @@ TEST_F (StateFuzz, RefusesTextsEndingInAHexadecimalCharacterReference)
 
         processor.setStateInformation (blob.getData(), (int) blob.getSize());
         EXPECT_EQ (processor.editorWidth.load(), length == cut ? 900 : 1000) << "length " << length;
+    }
+}
+
+TEST_F (StateFuzz, RefusesBinaryAttributesDeclaringMoreBytesThanTheyCarry)
+{
+    // The value tree reads an attribute named "base64:..." as a byte count, a dot and encoded
+    // bytes, and allocates the count first: a negative or huge one fails the allocation. The
+    // first document is the reduced form of a blob the coverage-guided fuzzer produced.
+    struct Case { const char* text; bool refused; };
+
+    const Case cases[] {
+        { R"(<Humpenflug width="1000"><PARAM id="pegel" base64:due="-31/.79"/></Humpenflug>)", true },
+        { R"(<Humpenflug base64:x="2000000000.AAAA" width="1000"/>)", true },
+        { R"(<Humpenflug base64:x="4.AAAA" width="1000"/>)", true },
+        { R"(<Humpenflug base64:x="3.AAAA" width="1000"/>)", false },
+        { R"(<Humpenflug base64:x="-5" width="1000"/>)", false },   // no dot: plain text
+    };
+
+    for (const auto& c : cases)
+    {
+        processor.editorWidth = 900;
+        const auto blob = fuzz::frameXml (c.text);
+        const auto before = fuzz::Snapshot::of (processor);
+
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+
+        if (c.refused)
+        {
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << c.text;
+            continue;
+        }
+
+        EXPECT_EQ (processor.editorWidth.load(), 1000) << c.text;
+
+        // Kept in the tree and saved again, as any foreign attribute.
+        const auto saved = fuzz::Snapshot::of (processor).saved;
+        EXPECT_TRUE (juce::String::fromUTF8 (static_cast<const char*> (saved.getData()) + 8, (int) saved.getSize() - 9).contains ("base64:x=")) << c.text;
     }
 }

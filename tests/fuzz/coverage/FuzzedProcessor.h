@@ -2,8 +2,12 @@
 
 #include "../StateChecks.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+// The entry point libFuzzer calls with every input; each fuzzer defines it.
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
 
 namespace fuzz
 {
