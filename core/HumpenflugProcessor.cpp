@@ -3,8 +3,6 @@
 #include "ParameterIds.h"
 #include "ParameterText.h"
 
-#include "editor/HumpenflugEditor.h"
-
 HumpenflugProcessor::HumpenflugProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Ausgang", juce::AudioChannelSet::stereo(), true)),
       valueTreeState (*this, nullptr, "Humpenflug", createLayout()),
@@ -53,11 +51,6 @@ int HumpenflugProcessor::getCurrentProgram() { return 0; }
 void HumpenflugProcessor::setCurrentProgram (int) {}
 const juce::String HumpenflugProcessor::getProgramName (int) { return {}; }
 void HumpenflugProcessor::changeProgramName (int, const juce::String&) {}
-
-juce::AudioProcessorEditor* HumpenflugProcessor::createEditor()
-{
-    return new HumpenflugEditor (*this);
-}
 
 bool HumpenflugProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

@@ -13,6 +13,7 @@ constexpr const char* gameStateKeys[] = { "credits", "throwCount", "nextTier", "
 
 const juce::Identifier gameProperty ("game");
 const juce::Identifier widthProperty ("width");
+const juce::Identifier idProperty ("id");
 const juce::Identifier valueProperty ("value");
 
 // The text's leading decimal integer (blanks, an optional sign, digits; 0 when there is none).
@@ -49,13 +50,17 @@ void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A hostile blob must not run the XML reader out of stack or into an endless expansion.
-    if (sizeInBytes > 8 && ! hf::xmlWithinReaderLimits (static_cast<const char*> (data) + 8, (size_t) sizeInBytes - 8))
+    // A hostile blob must not run the XML reader out of stack, into an endless expansion or
+    // past the end of its text. Only the text the reader takes is checked.
+    const auto xmlText = hf::xmlTextOfStateBlob (data, sizeInBytes);
+
+    if (xmlText.text != nullptr && ! hf::xmlWithinReaderLimits (xmlText.text, xmlText.numBytes))
         return;
 
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (valueTreeState.state.getType().toString()))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (valueTreeState.state.getType().toString())
+        || ! hf::binaryAttributesWithinReaderLimits (*xml))
         return;
 
     auto state = juce::ValueTree::fromXml (*xml);
@@ -71,11 +76,18 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
 
     // A stored value of "nan" cannot be clamped and would reach the audio as NaN, and one with
     // an endless exponent overflows the number reader: treat both as missing, so the parameter
-    // takes its default.
+    // takes its default. Only the children the parameters are read from are touched; the
+    // framework reads any child whose "id" names a parameter.
     for (auto child : state)
-        if (! hf::jsonWithinReaderLimits (child[valueProperty].toString())
-             || std::isnan ((double) child.getProperty (valueProperty, 0.0)))
+    {
+        if (valueTreeState.getParameter (child[idProperty].toString()) == nullptr || ! child.hasProperty (valueProperty))
+            continue;
+
+        const auto value = child[valueProperty].toString();
+
+        if (! hf::numberWithinReaderLimits (value) || std::isnan (value.getDoubleValue()))
             child.removeProperty (valueProperty, nullptr);
+    }
 
     valueTreeState.replaceState (state);
 }

@@ -2,6 +2,7 @@ set(HUMPENFLUG_CORE_SOURCES
     core/HumpenflugProcessor.cpp
     core/ParameterText.cpp
     core/PluginState.cpp
+    core/ReaderLimits.cpp
     core/EventQueue.cpp
     core/ParallelResampler.cpp
     core/Renderer.cpp

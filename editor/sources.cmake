@@ -1,5 +1,6 @@
 set(HUMPENFLUG_EDITOR_SOURCES
     editor/HumpenflugEditor.cpp
+    editor/EditorFactory.cpp
     editor/EditorPainting.cpp
     editor/EditorLayout.cpp
     editor/GameViewOptions.cpp

@@ -10,6 +10,7 @@ packages=(
     libflac-dev libvorbis-dev libogg-dev libopus-dev libopusfile-dev libopusenc-dev
     libwebp-dev libpng-dev libjpeg-dev zlib1g-dev
     libgtest-dev libbenchmark-dev sox
+    clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick chromium fonts-dejavu-core fonts-liberation fonts-noto-color-emoji
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)

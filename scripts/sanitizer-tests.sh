@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the bad-input test (and the core it links) with AddressSanitizer and
+# Builds the bad-input test (and the plug-in code it links) with AddressSanitizer and
 # UndefinedBehaviorSanitizer, or with --thread the test of processors preparing at once with
 # ThreadSanitizer, in a build folder of its own, and runs it through ctest.
 # Any sanitizer finding fails the run.
@@ -32,21 +32,11 @@ else
     tests='^(StateFuzz|GameStateFuzz)\.'
 fi
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$root"
-fi
-
-# Instrumented: our code and the framework's readers (see CMakeLists.txt). Everything else is
-# compiled as in the main Release build, so the compiler cache has it already.
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DHUMPENFLUG_FUZZ_ONLY=ON \
-    -DHUMPENFLUG_BENCHMARKS=OFF \
-    "-DHUMPENFLUG_SANITIZERS=$sanitize" \
-    "${launcher[@]}" \
-    "$@"
+# Instrumented: the code the sanitizer is about (see CMakeLists.txt). Only the test and the
+# plug-in code it links are built; the framework's other modules are compiled as in the main
+# Release build, so the compiler cache has them already.
+source "$root/scripts/configure-sanitized.sh"
+configure_sanitized "$root" "$build" "$sanitize" -DHUMPENFLUG_FUZZ_ONLY=OFF "$@"
 
 cmake --build "$build" --target "$target"
 

@@ -2,7 +2,7 @@
 # Installs what is needed, builds, and runs every test suite: the native tests (ctest: core,
 # editor, page serving, the headless VST3 host, the editor under Xvfb), the bad-input test under
 # AddressSanitizer and UndefinedBehaviorSanitizer, processors preparing at once under
-# ThreadSanitizer, and the page's Node and browser tests.
+# ThreadSanitizer, a short run of the coverage-guided fuzzers, and the page's Node and browser tests.
 # The last line is the overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +21,13 @@ count_ctest() {   # "100% tests passed, 0 tests failed out of 42"
     total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
     passed=$((passed + total - bad))
     failed=$((failed + bad))
+}
+
+count_fuzz() {    # one pass per fuzzer that ran to its end: "Done 123 runs in 20 second(s)"
+    local done
+    done=$(grep -cE "^Done [0-9]+ runs" "$1")
+    passed=$((passed + done))
+    if [ "$done" -lt 2 ]; then failed=$((failed + 2 - done)); fi
 }
 
 count_node() {    # node's TAP-like summary: "# pass N" / "# fail N"
@@ -58,6 +65,7 @@ echo "== build took $SECONDS s (with the installation)"
 run_suite native count_ctest ctest --test-dir build --output-on-failure -j "$(nproc)"
 run_suite sanitizers count_ctest scripts/sanitizer-tests.sh build-sanitizers
 run_suite thread-sanitizer count_ctest scripts/sanitizer-tests.sh --thread build-thread-sanitizer
+run_suite fuzzers count_fuzz scripts/fuzz.sh build-fuzz -max_total_time=20
 run_suite page-unit count_node npm run --silent test:node
 run_suite page-browser count_node npm run --silent test:browser
 

@@ -229,7 +229,7 @@ TEST_F (Restore, RoundTripReproducesEverything)
     EXPECT_EQ (save (target), blob);
 }
 
-TEST_F (Restore, RootTagInAnyLetterCaseAndLengthBeyondTheBytes)
+TEST_F (Restore, RootTagInAnyLetterCaseAndLengthOtherThanTheBytes)
 {
     HumpenflugProcessor source;
     makeDistinct (source);
@@ -248,10 +248,16 @@ TEST_F (Restore, RootTagInAnyLetterCaseAndLengthBeyondTheBytes)
 
     const auto overlong = withLengthField (blobAround (text), (std::uint32_t) text.size() + 4096);
 
+    // Bytes after the declared text are not the reader's: not even ones it could not take.
+    auto trailed = blobAround (text);
+    const std::string trailing = "<!DOCTYPE x [<!ENTITY a \"&a;\">]>" + std::string (200, '<') + "&#x12\xf0\xff";
+    trailed.append (trailing.data(), trailing.size());
+
     const Case cases[] = {
         { "capitals", withTag ("HUMPENFLUG") },
         { "lower case", withTag ("humpenflug") },
         { "length field larger than the bytes present", overlong },
+        { "other bytes after the declared text", trailed },
     };
 
     for (const auto& c : cases)
@@ -315,13 +321,17 @@ TEST_F (Restore, WidthIsReadAsLeadingIntegerAndClamped)
 TEST_F (Restore, ForeignAttributesAndChildrenAreKeptAndSavedAgain)
 {
     HumpenflugProcessor p;
+    // The foreign children's "value" attributes are theirs, whatever they hold; only a child
+    // whose "id" names a parameter gives a parameter its value.
+    const std::string foreignChildren = R"(<Notiz text="Prost" value="nan"><Mehr/></Notiz>)"
+                                        R"(<Wert id="lautstaerke" value="99999999999999999999e99999999999"/>)";
     restore (p, blobAround (xmlDeclaration + R"(<Humpenflug extra="1" game="" width="1000"><PARAM id="musik" value="0.5"/>)"
-                                             R"(<Notiz text="Prost"><Mehr/></Notiz></Humpenflug>)"));
+                            + foreignChildren + "</Humpenflug>"));
 
     const auto text = xmlTextOf (save (p));
 
     EXPECT_NE (text.find (R"(<Humpenflug extra="1" game="" width="1000">)"), std::string::npos) << text;
-    EXPECT_NE (text.find (R"(<Notiz text="Prost"><Mehr/></Notiz>)"), std::string::npos) << text;
+    EXPECT_NE (text.find (foreignChildren), std::string::npos) << text;
 
     // The document's order of children survives; missing parameters are appended.
     const auto xml = juce::parseXML (text);
@@ -332,6 +342,7 @@ TEST_F (Restore, ForeignAttributesAndChildrenAreKeptAndSavedAgain)
 
     EXPECT_EQ (order.indexOf ("PARAM:musik"), 0) << order.joinIntoString (" ");
     EXPECT_EQ (order.indexOf ("Notiz:"), 1) << order.joinIntoString (" ");
+    EXPECT_EQ (order.indexOf ("Wert:lautstaerke"), 2) << order.joinIntoString (" ");
     EXPECT_TRUE (order.contains ("PARAM:geraeusche") && order.contains ("PARAM:pegel")) << order.joinIntoString (" ");
 }
 

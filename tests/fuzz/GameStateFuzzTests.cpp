@@ -112,13 +112,27 @@ TEST_F (GameStateFuzz, RefusesTextsPastTheReadersLimits)
         { nested (hf::maxNestingDepth + 1), false },
         { nested (100000), false },
         { fuzz::nestedJson (engine, 100000), false },
-        { R"({"credits":999999999999999999})", true },        // 18 digits
-        { R"({"credits":9999999999999999999})", false },      // 19 digits may overflow the reader
+        // The integer part is gathered in a 64-bit integer, sign apart.
+        { R"({"credits":9223372036854775807})", true },
+        { R"({"credits":-9223372036854775807})", true },
+        { R"({"credits":9223372036854775808})", false },
+        { R"({"credits":-9223372036854775808})", false },
+        { R"({"credits":99999999999999999999.5})", false },
         { R"({"credits":-99999999999999999999999})", false },
         { R"({"credits":0000000000000000000000001})", true },  // leading zeros count for nothing
         { R"({"credits":1.2345678901234567890123})", true },   // long fractions are rounded
-        { R"({"credits":1e999999999})", true },
+        // The exponent, and the integer digits past the eighteenth, are gathered in an int.
+        { R"({"credits":1e2147483647})", true },
+        { R"({"credits":1e-2147483647})", true },
+        { R"({"credits":1e2147483648})", false },
         { R"({"credits":1e-9999999999})", false },
+        { R"({"credits":1000000000000000000e2147483646})", true },
+        { R"({"credits":1000000000000000000e2147483647})", false },
+        // The reader takes whatever follows a minus as the first digit, the end included.
+        { R"({"credits":-)", false },
+        { "{\"credits\":- \n", false },
+        { R"({"credits":-x999999999999999999})", false },
+        { R"({"credits":-x99999999999999999})", true },
         { R"({"credits":"99999999999999999999999"})", true },  // digits in a string are text
         { R"({"first":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true },
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HumpenflugProcessor.h"
+#include "core/ReaderLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ struct Snapshot
     {
         return sameStateAs (other) && saved == other.saved;
     }
+
 };
 
 inline std::ostream& operator<< (std::ostream& out, const Snapshot& snapshot)
@@ -101,5 +103,38 @@ inline ::testing::AssertionResult isValidState (HumpenflugProcessor& processor)
     }
 
     return isValidStoredGameState (processor.getGameState());
+}
+
+// Whether the restore lets the framework's reader see the blob at all.
+inline bool withinReaderLimits (const juce::MemoryBlock& blob)
+{
+    const auto xmlText = hf::xmlTextOfStateBlob (blob.getData(), (int) blob.getSize());
+    return xmlText.text == nullptr || hf::xmlWithinReaderLimits (xmlText.text, xmlText.numBytes);
+}
+
+inline bool hasRepeatedAttribute (const juce::XmlElement& element)
+{
+    juce::StringArray names;
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        if (! names.addIfNotAlreadyThere (element.getAttributeName (i)))
+            return true;
+
+    for (auto* child : element.getChildIterator())
+        if (hasRepeatedAttribute (*child))
+            return true;
+
+    return false;
+}
+
+// A repeated attribute leaves the parameter tree holding the last value while the parameter
+// took another, so the next save differs: malformed XML only, left to the framework.
+inline bool hasRepeatedAttribute (const juce::MemoryBlock& blob)
+{
+    if (! withinReaderLimits (blob))
+        return false;
+
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+    return xml != nullptr && hasRepeatedAttribute (*xml);
 }
 } // namespace fuzz

@@ -3,6 +3,7 @@
 
 #include "FuzzSettings.h"
 #include "RandomInput.h"
+#include "SeedBlobs.h"
 #include "StateChecks.h"
 #include "core/ReaderLimits.h"
 
@@ -20,32 +21,6 @@ protected:
         source.getStateInformation (blob);
         return blob;
     }
-
-    // Real saved blobs to mutate: a fresh one, one with progress and changed levels, one with
-    // the root tag in capitals and extra tree content.
-    std::vector<juce::MemoryBlock> seedBlobs()
-    {
-        std::vector<juce::MemoryBlock> seeds { save (processor) };
-
-        HumpenflugProcessor played;
-        played.setGameState (juce::String::fromUTF8 (R"({"credits":420,"throwCount":37,"nextTier":600,"muted":false,"first":"Jürgen","last":"Müller","contest":true})"));
-        played.editorWidth = 1333;
-
-        for (auto* parameter : played.getParameters())
-            parameter->setValueNotifyingHost (0.3f);
-
-        seeds.push_back (save (played));
-
-        auto xml = juce::AudioProcessor::getXmlFromBinary (seeds.back().getData(), (int) seeds.back().getSize());
-        xml->setTagName ("HUMPENFLUG");
-        xml->setAttribute ("extra", "kept");
-        xml->createNewChildElement ("Note")->setAttribute ("text", "<&>\"");
-        juce::MemoryBlock odd;
-        juce::AudioProcessor::copyXmlToBinary (*xml, odd);
-        seeds.push_back (odd);
-
-        return seeds;
-    }
 };
 
 // The bytes after the blob's header, for failure messages.
@@ -54,40 +29,14 @@ std::string textOf (const juce::MemoryBlock& blob)
     return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8).substring (0, 2000).toStdString() : std::string();
 }
 
-bool withinReaderLimits (const juce::MemoryBlock& blob)
-{
-    return blob.getSize() <= 8 || hf::xmlWithinReaderLimits (static_cast<const char*> (blob.getData()) + 8, blob.getSize() - 8);
-}
-
 // What the framework's reader makes of a blob decides whether the restore may change anything.
 bool restoreMayApply (const juce::MemoryBlock& blob)
 {
-    if (! withinReaderLimits (blob))
+    if (! fuzz::withinReaderLimits (blob))
         return false;
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
-    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug");
-}
-
-bool hasRepeatedAttribute (const juce::XmlElement& element)
-{
-    juce::StringArray names;
-
-    for (int i = 0; i < element.getNumAttributes(); ++i)
-        if (! names.addIfNotAlreadyThere (element.getAttributeName (i)))
-            return true;
-
-    for (auto* child : element.getChildIterator())
-        if (hasRepeatedAttribute (*child))
-            return true;
-
-    return false;
-}
-
-bool hasRepeatedAttribute (const juce::MemoryBlock& blob)
-{
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
-    return xml != nullptr && hasRepeatedAttribute (*xml);
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug") && hf::binaryAttributesWithinReaderLimits (*xml);
 }
 
 bool isReadableJsonObject (const juce::String& text)
@@ -104,7 +53,7 @@ juce::String gameTextOf (const juce::MemoryBlock& blob)
 
 TEST_F (StateFuzz, BadBlobsChangeNothingAndAcceptedOnesLeaveAValidState)
 {
-    const auto seeds = seedBlobs();
+    const auto seeds = fuzz::seedBlobs();
     fuzz::Engine engine (fuzz::seed);
     const auto count = fuzz::iterations (30000);
     int accepted = 0;
@@ -137,7 +86,7 @@ TEST_F (StateFuzz, BadBlobsChangeNothingAndAcceptedOnesLeaveAValidState)
         // What was accepted saves and restores unchanged into another processor. (Not with a
         // repeated attribute: the parameter tree then keeps the last value while the parameter
         // took another, so the next save differs; malformed XML only, left to the framework.)
-        if (accepted % 10 == 0 && ! hasRepeatedAttribute (blob))
+        if (accepted % 10 == 0 && ! fuzz::hasRepeatedAttribute (blob))
         {
             HumpenflugProcessor other;
             const auto saved = save (processor);
@@ -155,7 +104,7 @@ TEST_F (StateFuzz, BadBlobsChangeNothingAndAcceptedOnesLeaveAValidState)
 
 TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
 {
-    const auto seeds = seedBlobs();
+    const auto seeds = fuzz::seedBlobs();
 
     for (const auto& seed : seeds)
     {
@@ -188,7 +137,7 @@ TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
 
 TEST_F (StateFuzz, RefusesDocumentsNestedTooDeeplyAndKeepsTheOthers)
 {
-    const auto played = seedBlobs()[1];
+    const auto played = fuzz::seedBlobs()[1];
 
     // Element levels below the root, and the nesting of the "game" text; the readers recurse
     // per level, so the deep ones would run out of stack if they got that far.
@@ -239,9 +188,14 @@ TEST_F (StateFuzz, NonNumericParameterValuesNeverReachTheParameters)
 {
     struct Case { const char* value; float musik; };
 
-    // "nan" cannot be clamped and an exponent past nine digits overflows the reader: both count
-    // as missing (the default, 1); infinities clamp.
+    // "nan" cannot be clamped and an exponent past what an int holds (the integer digits past
+    // the eighteenth count into it) overflows the reader: both count as missing (the default,
+    // 1); infinities and long integers clamp.
     const Case cases[] { { "nan", 1.0f }, { "NaN", 1.0f }, { "-nan", 1.0f }, { "1e99999999999", 1.0f }, { "-5e-123456789012", 1.0f },
+                         { "-1e2147483648", 1.0f }, { "-1e-2147483648", 1.0f }, { "-1000000000000000000e2147483647", 1.0f },
+                         { "-1e2147483647", 0.0f }, { "-1000000000000000000e2147483646", 0.0f }, { "1e-2147483647", 0.0f },
+                         { "-99999999999999999999", 0.0f }, { "-1234567890123456789012345.5", 0.0f }, { "-9223372036854775808", 0.0f },
+                         { "00000000000000000000000000.5", 0.5f },
                          { "inf", 1.0f }, { "-inf", 0.0f }, { "-1e999", 0.0f }, { "1e-999999999", 0.0f }, { "abc", 0.0f }, { "0.25", 0.25f } };
 
     for (const auto& c : cases)
@@ -272,5 +226,89 @@ TEST_F (StateFuzz, RefusesDocumentTypeDeclarations)
         const auto before = fuzz::Snapshot::of (processor);
         processor.setStateInformation (blob.getData(), (int) blob.getSize());
         EXPECT_EQ (fuzz::Snapshot::of (processor), before) << document;
+    }
+}
+
+TEST_F (StateFuzz, RefusesTextsEndingInAHexadecimalCharacterReference)
+{
+    // The reader looks for the reference's semicolon past the end of its text. The first two
+    // documents are reduced forms of a blob that a long run of the test above produced, whose
+    // length field ended the text inside a tag with "&#x1".
+    struct Case { std::string text; bool refused; };
+
+    const Case cases[] {
+        { "<Humpenflug width=\"1000\">&#x", true },
+        { "<Humpenflug width=\"1000\"><PARAM id=\"musik\" &#x1", true },
+        { "<Humpenflug width=\"1000\"><PARAM id=\"musik\" value=\"0.5\"/>&#X12345678", true },
+        { "<Humpenflug width=\"1000\" game=\"&#x7b", true },
+        { "<Humpenflug width=\"1000\">&#x123456789</Humpenflug>", false },   // the reader gives up after eight digits
+        { "<Humpenflug width=\"1000\">&#x41;</Humpenflug>", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        processor.editorWidth = 900;
+        const auto blob = fuzz::frameXml (juce::String (c.text));
+        const auto before = fuzz::Snapshot::of (processor);
+
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+
+        if (c.refused)
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << c.text;
+        else
+            EXPECT_EQ (processor.editorWidth.load(), 1000) << c.text;
+    }
+
+    // Only the text the length field declares counts: the same bytes cut inside the reference
+    // are refused, read whole they restore.
+    const std::string whole = "<Humpenflug width=\"1000\">&#x41;</Humpenflug>";
+    const auto cut = whole.find (';');
+
+    for (const auto length : { cut, whole.size() })
+    {
+        processor.editorWidth = 900;
+        auto blob = fuzz::frameXml (juce::String (whole));
+        for (int b = 0; b < 4; ++b)
+            blob[(size_t) (4 + b)] = (char) ((length >> (8 * b)) & 0xffu);
+
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        EXPECT_EQ (processor.editorWidth.load(), length == cut ? 900 : 1000) << "length " << length;
+    }
+}
+
+TEST_F (StateFuzz, RefusesBinaryAttributesDeclaringMoreBytesThanTheyCarry)
+{
+    // The value tree reads an attribute named "base64:..." as a byte count, a dot and encoded
+    // bytes, and allocates the count first: a negative or huge one fails the allocation. The
+    // first document is the reduced form of a blob the coverage-guided fuzzer produced.
+    struct Case { const char* text; bool refused; };
+
+    const Case cases[] {
+        { R"(<Humpenflug width="1000"><PARAM id="pegel" base64:due="-31/.79"/></Humpenflug>)", true },
+        { R"(<Humpenflug base64:x="2000000000.AAAA" width="1000"/>)", true },
+        { R"(<Humpenflug base64:x="4.AAAA" width="1000"/>)", true },
+        { R"(<Humpenflug base64:x="3.AAAA" width="1000"/>)", false },
+        { R"(<Humpenflug base64:x="-5" width="1000"/>)", false },   // no dot: plain text
+    };
+
+    for (const auto& c : cases)
+    {
+        processor.editorWidth = 900;
+        const auto blob = fuzz::frameXml (c.text);
+        const auto before = fuzz::Snapshot::of (processor);
+
+        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+
+        if (c.refused)
+        {
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << c.text;
+            continue;
+        }
+
+        EXPECT_EQ (processor.editorWidth.load(), 1000) << c.text;
+
+        // Kept in the tree and saved again, as any foreign attribute.
+        const auto saved = fuzz::Snapshot::of (processor).saved;
+        EXPECT_TRUE (juce::String::fromUTF8 (static_cast<const char*> (saved.getData()) + 8, (int) saved.getSize() - 9).contains ("base64:x=")) << c.text;
     }
 }
