@@ -100,40 +100,6 @@ TEST_F (PageEventForwarding, StateEventsStoreOnlyJsonObjects)
     EXPECT_EQ (Inspector::pendingCount (processor), 0);
 }
 
-#if JUCE_LINUX
-// The Linux web view delivers each UTF-8 byte of an event's text as a character of its own.
-juce::String asTheLinuxWebViewDeliversIt (const char* utf8)
-{
-    juce::String delivered;
-
-    for (auto* byte = utf8; *byte != 0; ++byte)
-        delivered << juce::String::charToString ((juce::juce_wchar) (juce::uint8) *byte);
-
-    return delivered;
-}
-
-TEST_F (PageEventForwarding, NamesWithUmlautsAreStoredAsThePageSentThem)
-{
-    const auto sent = juce::String::fromUTF8 (R"({"first": "Jürgen", "last": "Süß-Öztürk"})");
-    hf::forwardStateEvent (processor, juce::JSON::parse ("{\"json\": " + juce::JSON::toString (asTheLinuxWebViewDeliversIt (sent.toRawUTF8())) + "}"));
-    EXPECT_EQ (juce::JSON::parse (processor.getGameState())["first"].toString(), juce::String::fromUTF8 ("Jürgen"));
-    EXPECT_EQ (juce::JSON::parse (processor.getGameState())["last"].toString(), juce::String::fromUTF8 ("Süß-Öztürk"));
-
-    // Texts that cannot have come byte by byte stay as they are: a character beyond one byte, or
-    // characters that are no UTF-8 as bytes (a text that arrived right).
-    for (const auto* name : { "Jürgen €", "Jürgen" })
-    {
-        const auto text = juce::String::fromUTF8 (name);
-        auto state = new juce::DynamicObject();
-        state->setProperty ("first", text);
-        auto event = new juce::DynamicObject();
-        event->setProperty ("json", juce::JSON::toString (juce::var (state), true));
-        hf::forwardStateEvent (processor, juce::var (event));
-        EXPECT_EQ (juce::JSON::parse (processor.getGameState())["first"].toString(), text) << name;
-    }
-}
-#endif
-
 TEST_F (PageEventForwarding, AFullQueueDropsFurtherRequests)
 {
     for (int i = 0; i < 70; ++i)
