@@ -8,6 +8,8 @@
 //   service.requests     // every request seen: { method, path, headers, body }
 //   service.failWith('status', { status: 503, action: 'entry' });
 //   service.failWith(null);  // answer properly again
+//   service.hold('tiers');   // keep answers of one kind back ...
+//   service.release();       // ... and send them now, in arrival order
 //   await service.close();
 //
 // Failure modes (failWith's first argument):
@@ -160,6 +162,7 @@ export async function startStandIn({ seed = {}, onRequest } = {}) {
   const boards = new Boards(seed);
   const requests = [];
   let failure = null;
+  let held = null; // { action, answers: [send thunks] } while answers of one kind are kept back
 
   const server = createServer(async (req, res) => {
     let body;
@@ -189,6 +192,10 @@ export async function startStandIn({ seed = {}, onRequest } = {}) {
       }
     }
     const [status, json] = answer(boards, action, url, body);
+    if (held && held.action === action) {
+      held.answers.push(() => send(res, status, json));
+      return undefined;
+    }
     return send(res, status, json);
   });
 
@@ -219,6 +226,16 @@ export async function startStandIn({ seed = {}, onRequest } = {}) {
       failure = mode === null ? null : { mode, status, error, action };
       if (mode === 'refused' && !wasRefusing) await stopListening();
       if (mode !== 'refused' && wasRefusing) await listen(port);
+    },
+    hold(action) {
+      if (held) throw new Error(`answers of ${held.action} are already held`);
+      held = { action, answers: [] };
+    },
+    release() {
+      const answers = held ? held.answers : [];
+      held = null;
+      for (const sendHeld of answers) sendHeld();
+      return answers.length;
     },
     async close() {
       if (server.listening) await stopListening();

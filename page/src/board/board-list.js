@@ -75,6 +75,24 @@ function moveList(rowCount) {
   }
 }
 
+// The list area changes height after the rows were measured: the tier buttons
+// arrive with an answer of their own, an on-screen keyboard comes or goes, the
+// window is resized. The shown rows are measured again at once, so the own row
+// stays in view and the crawl still reaches the last row. A hidden area (the
+// form, a closed board) has no height and is left alone.
+export function followListAreaSize() {
+  let areaHeight = 0;
+  new ResizeObserver(() => {
+    const height = els.hsViewport.getBoundingClientRect().height;
+    if (height === areaHeight) return;
+    areaHeight = height;
+    if (height > 0 && board.hsEntries.length) {
+      resetShift();
+      moveList(board.hsEntries.length);
+    }
+  }).observe(els.hsViewport);
+}
+
 // A list answer becomes the shown mark and rows; returns the mark.
 export function takeList(answer, requestedTier) {
   const list = listOf(answer, requestedTier);

@@ -5,7 +5,9 @@ import { board } from '../globals.js';
 import { els, lookUpBoardElements, boardShows, formShows } from './board-elements.js';
 import { isOk, requestList } from './request.js';
 import { TIER_STEP } from '../play/score-rules.js';
-import { renderHighscore, showHighscoreLayer, hideHighscoreLayer, takeListAndSubtitle } from './board-list.js';
+import {
+  renderHighscore, showHighscoreLayer, hideHighscoreLayer, takeListAndSubtitle, followListAreaSize,
+} from './board-list.js';
 import { loadTierList } from './tier-buttons.js';
 import { setupEntryForm } from './entry-form.js';
 import { setupKeyboardFit } from './keyboard-fit.js';
@@ -32,6 +34,7 @@ export function setupBoard() {
   window.addEventListener('keydown', dismissHighscoreOnce);
   setupEntryForm();
   setupKeyboardFit();
+  followListAreaSize();
 }
 
 // Without an answer here the page plays on without boards for its whole life.

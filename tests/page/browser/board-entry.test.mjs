@@ -25,7 +25,10 @@ before(async () => {
   };
   service = await startStandIn({ seed });
 });
-afterEach(() => service.failWith(null));
+afterEach(() => {
+  service.release();
+  return service.failWith(null);
+});
 after(async () => {
   await browser.close();
   await service.close();
@@ -119,6 +122,8 @@ test('the first mark through the form (refusals, failures, the own row), the nex
   // The entry: trimmed names, empty address, the prize draw, throws, credits and mark in order.
   await typeInto(page, '#hsFirst', '  Anna ');
   await clickOn(page, '#hsContest');
+  // The marks with entries are kept back, so the list is first laid out without tier buttons.
+  service.hold('tiers');
   const posts = service.requests.filter(isEntry).length;
   await send(page);
   b = await untilBoard(page, (v) => !v.form && v.rows.length, 'the list after the entry');
@@ -137,19 +142,19 @@ test('the first mark through the form (refusals, failures, the own row), the nex
 
   // The own row at the end of the long list stands in view, and the list does not crawl.
   await page.clock.runFor(50);
-  const inView = await page.evaluate(() => {
-    const area = document.getElementById('hsViewport').getBoundingClientRect();
-    const me = document.querySelector('.hs-row.me').getBoundingClientRect();
-    return me.top >= area.top && me.bottom <= area.bottom + 0.01;
-  });
   b = await boardView(page);
-  assert.equal(b.crawl, null);
+  assert.deepEqual([b.tiers, b.crawl, b.ownRowInView], [null, null, true]);
   assert.match(b.transform, /^translateY\(-\d+(\.\d+)?px\)$/);
-  assert.ok(inView, 'own row in view');
+  const shiftWithoutTiers = b.transform;
 
-  // The marks with entries came after the entry; a short list shows from its top.
-  b = await untilBoard(page, (v) => v.tiers, 'tier buttons');
+  // The tier buttons come later and take room from the list area: the own row stays in view.
+  assert.equal(service.release(), 1);
+  b = await untilBoard(page, (v) => v.tiers && v.ownRowInView, 'own row in view under the tier buttons');
   assert.deepEqual(b.tiers, ['[200]', '400']);
+  assert.equal(b.crawl, null);
+  assert.notEqual(b.transform, shiftWithoutTiers);
+
+  // A short list shows from its top.
   await clickOn(page, '#hsTiers .hs-tier-btn:nth-child(2)');
   b = await untilBoard(page, (v) => v.rows.length === 1, 'list of 400');
   await page.clock.runFor(50);

@@ -79,6 +79,9 @@ export function boardView(page) {
     const text = (id) => el(id).textContent;
     const list = el('hsScroll');
     const style = getComputedStyle(list);
+    const area = el('hsViewport').getBoundingClientRect();
+    const me = list.querySelector('.hs-row.me');
+    const meRect = me && me.getBoundingClientRect();
     return {
       shows: el('hsLayer').classList.contains('show'),
       form: !el('hsForm').hidden,
@@ -102,6 +105,8 @@ export function boardView(page) {
         shift: list.style.getPropertyValue('--hs-shift'),
       },
       transform: list.style.transform,
+      // Whether the marked row stands wholly inside the list area (null: no marked row).
+      ownRowInView: meRect ? meRect.top >= area.top && meRect.bottom <= area.bottom + 0.01 : null,
     };
   });
 }

@@ -127,3 +127,20 @@ test('each failure on request, limited to one kind of request when asked, and ba
     await service.close();
   }
 });
+
+test('held answers of one kind wait for the release while others come at once', async () => {
+  const service = await startStandIn({ seed: SEED });
+  try {
+    service.hold('tiers');
+    let tiersCame = false;
+    const tiers = fetch(`${service.url}?action=tiers`).then((res) => { tiersCame = true; return res.json(); });
+    assert.equal((await (await fetch(`${service.url}?action=list&tier=200`)).json()).ok, true);
+    while (!service.requests.some((r) => r.path.endsWith('action=tiers'))) await new Promise((r) => setTimeout(r, 5));
+    assert.equal(tiersCame, false);
+    assert.equal(service.release(), 1);
+    assert.deepEqual(await tiers, { ok: true, tiers: [200, 600] });
+    assert.equal(service.release(), 0);
+  } finally {
+    await service.close();
+  }
+});
