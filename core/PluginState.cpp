@@ -1,6 +1,8 @@
 // Saving and restoring the plug-in state, and the game-state text the page reports.
 
 #include "HumpenflugProcessor.h"
+#include "PlainJson.h"
+#include "PlainXml.h"
 #include "ReaderLimits.h"
 
 #include <cmath>
@@ -50,11 +52,12 @@ void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A hostile blob must not run the XML reader out of stack, into an endless expansion or
-    // past the end of its text. Only the text the reader takes is checked.
+    // A project file can carry anything. The framework's XML reader only gets to see text in a
+    // plain form in which it builds exactly what the check measured: no nesting that runs it out
+    // of stack, no endless entity expansion, nothing that makes it slow.
     const auto xmlText = hf::xmlTextOfStateBlob (data, sizeInBytes);
 
-    if (xmlText.text != nullptr && ! hf::xmlWithinReaderLimits (xmlText.text, xmlText.numBytes))
+    if (xmlText.text == nullptr || ! hf::isPlainXml (xmlText.text, xmlText.numBytes))
         return;
 
     const auto xml = getXmlFromBinary (data, sizeInBytes);
@@ -65,6 +68,11 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
 
     auto state = juce::ValueTree::fromXml (*xml);
 
+    // With a name twice, what is checked below could be another value than the one the
+    // parameters take.
+    if (! hf::hasUniquePropertyNames (state))
+        return;
+
     setGameState (state.getProperty (gameProperty).toString());
 
     const auto width = state.hasProperty (widthProperty) ? leadingInteger (state[widthProperty].toString())
@@ -74,18 +82,18 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
     state.removeProperty (gameProperty, nullptr);
     state.removeProperty (widthProperty, nullptr);
 
-    // A stored value of "nan" cannot be clamped and would reach the audio as NaN, and one with
-    // an endless exponent overflows the number reader: treat both as missing, so the parameter
-    // takes its default. Only the children the parameters are read from are touched; the
-    // framework reads any child whose "id" names a parameter.
+    // The framework sets a parameter from every child whose "id" names it, reading "value" as a
+    // number. A value of "nan" cannot be clamped and would reach the audio as NaN, and one with
+    // an endless exponent overflows the number reader: both count as missing, so the parameter
+    // takes its default.
     for (auto child : state)
     {
-        if (valueTreeState.getParameter (child[idProperty].toString()) == nullptr || ! child.hasProperty (valueProperty))
+        if (valueTreeState.getParameter (child[idProperty].toString()) == nullptr)
             continue;
 
-        const auto value = child[valueProperty].toString();
+        const auto& value = child[valueProperty];
 
-        if (! hf::numberWithinReaderLimits (value) || std::isnan (value.getDoubleValue()))
+        if (value.isString() && (! hf::numberWithinReaderLimits (value.toString()) || std::isnan ((double) value)))
             child.removeProperty (valueProperty, nullptr);
     }
 
@@ -94,13 +102,13 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
 
 void HumpenflugProcessor::setGameState (const juce::String& text)
 {
-    if (! hf::jsonWithinReaderLimits (text))
+    if (! hf::isPlainJsonObject (text))
         return;
 
     const auto parsed = juce::JSON::parse (text);
     const auto* source = parsed.getDynamicObject();
 
-    if (! parsed.isObject() || source == nullptr)
+    if (source == nullptr)
         return;
 
     auto filtered = juce::DynamicObject::Ptr (new juce::DynamicObject());

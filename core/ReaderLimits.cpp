@@ -1,8 +1,9 @@
 #include "ReaderLimits.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace hf
 {
@@ -93,78 +94,6 @@ bool doubleWithinLimits (Chars& text)
     return extraExponent <= intMax;
 }
 
-// Steps over a number as the JSON reader does from its first character (the one after a minus
-// may be any character): the integer part is gathered in a 64-bit integer; a decimal point or
-// exponent hands the whole number to the number reader from that first character.
-bool jsonNumberWithinLimits (Chars& text)
-{
-    const auto first = text;
-    auto value = (std::int64_t) text.getAndAdvance() - '0';
-
-    while (isDigit (*text))
-        if (__builtin_mul_overflow (value, 10, &value) || __builtin_add_overflow (value, text.getAndAdvance() - '0', &value))
-            return false;
-
-    if (*text == 'e' || *text == 'E' || *text == '.')
-    {
-        text = first;
-        return doubleWithinLimits (text);
-    }
-
-    return true;
-}
-
-// Past a quoted JSON string that starts at `text`; a backslash takes the next character with it.
-Chars endOfJsonString (Chars text)
-{
-    const auto quote = text.getAndAdvance();
-
-    while (! text.isEmpty())
-    {
-        const auto c = text.getAndAdvance();
-
-        if (c == quote)
-            break;
-
-        if (c == '\\' && ! text.isEmpty())
-            ++text;
-    }
-
-    return text;
-}
-
-// Past the first occurrence of the terminator, or the end.
-const char* skipPast (const char* p, const char* end, const char* terminator)
-{
-    const auto length = std::strlen (terminator);
-
-    for (; p + length <= end; ++p)
-        if (std::memcmp (p, terminator, length) == 0)
-            return p + length;
-
-    return end;
-}
-
-bool startsWith (const char* p, const char* end, const char* prefix)
-{
-    const auto length = std::strlen (prefix);
-    return (size_t) (end - p) >= length && std::memcmp (p, prefix, length) == 0;
-}
-
-// A hexadecimal character reference that the end of the text cuts off within its first eight
-// digits: the reader, looking for the semicolon, steps over the end of the text.
-bool isCutOffCharacterReference (const char* p, const char* end)
-{
-    if (! (startsWith (p, end, "&#x") || startsWith (p, end, "&#X")))
-        return false;
-
-    p += 3;
-
-    for (int digits = 0; p < end && digits < 8 && juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) *p) >= 0; ++digits)
-        ++p;
-
-    return p == end;
-}
 } // namespace
 
 XmlTextRange xmlTextOfStateBlob (const void* data, int sizeInBytes)
@@ -178,64 +107,6 @@ XmlTextRange xmlTextOfStateBlob (const void* data, int sizeInBytes)
         return {};
 
     return { static_cast<const char*> (data) + 8, (size_t) juce::jmin (sizeInBytes - 8, length) };
-}
-
-bool xmlWithinReaderLimits (const char* text, size_t numBytes)
-{
-    // The reader stops at the first zero byte.
-    const auto* zero = static_cast<const char*> (std::memchr (text, 0, numBytes));
-    const auto* end = zero != nullptr ? zero : text + numBytes;
-
-    int depth = 0;
-
-    for (auto* p = text; p < end;)
-    {
-        if (*p == '&' && isCutOffCharacterReference (p, end))
-            return false;
-
-        if (*p != '<')
-        {
-            ++p;
-            continue;
-        }
-
-        if (startsWith (p, end, "<!--"))            { p = skipPast (p + 4, end, "-->"); continue; }
-        if (startsWith (p, end, "<![CDATA["))       { p = skipPast (p + 9, end, "]]>"); continue; }
-        if (startsWith (p, end, "<?"))              { p = skipPast (p + 2, end, "?>"); continue; }
-
-        // A document type declaration: the reader expands its entities without a limit, and
-        // one that refers to itself never ends. Saved states have none.
-        if (startsWith (p, end, "<!"))
-            return false;
-
-        const auto closing = startsWith (p, end, "</");
-        char quote = 0;
-        auto* q = p + 1;
-
-        for (; q < end; ++q)
-        {
-            if (*q == '&' && isCutOffCharacterReference (q, end))   // in an attribute value
-                return false;
-
-            if (quote != 0)
-                quote = (*q == quote) ? 0 : quote;
-            else if (*q == '"' || *q == '\'')
-                quote = *q;
-            else if (*q == '>')
-                break;
-        }
-
-        // A stray closing tag ends the document for the reader; it never lifts the count below 0.
-        if (closing)
-            depth = juce::jmax (0, depth - 1);
-        else if (! (q < end && q[-1] == '/'))
-            if (++depth > maxNestingDepth)
-                return false;
-
-        p = q + (q < end ? 1 : 0);
-    }
-
-    return true;
 }
 
 bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element)
@@ -266,43 +137,21 @@ bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element)
     return true;
 }
 
-bool jsonWithinReaderLimits (const juce::String& text)
+bool hasUniquePropertyNames (const juce::ValueTree& tree)
 {
-    int depth = 0;
+    std::vector<const void*> names;
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = *p;
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        names.push_back (tree.getPropertyName (i).getCharPointer().getAddress());   // pooled: one address per name
 
-        if (c == '"' || c == '\'')
-        {
-            p = endOfJsonString (p);
-        }
-        else if (c == '-')
-        {
-            // The reader takes whatever follows a minus (blanks skipped) as the number's first
-            // digit, the end of the text included.
-            p = (p + 1).findEndOfWhitespace();
+    std::sort (names.begin(), names.end());
 
-            if (p.isEmpty() || ! jsonNumberWithinLimits (p))
-                return false;
-        }
-        else if (isDigit (c))
-        {
-            if (! jsonNumberWithinLimits (p))
-                return false;
-        }
-        else
-        {
-            if ((c == '[' || c == '{') && ++depth > maxNestingDepth)
-                return false;
+    if (std::adjacent_find (names.begin(), names.end()) != names.end())
+        return false;
 
-            if (c == ']' || c == '}')
-                --depth;
-
-            ++p;
-        }
-    }
+    for (const auto& child : tree)
+        if (! hasUniquePropertyNames (child))
+            return false;
 
     return true;
 }

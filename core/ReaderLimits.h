@@ -1,24 +1,28 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 #include <cstddef>
 
-// Checks made before a restored or reported text reaches JUCE's XML, JSON and number readers,
-// each refusing only what those readers cannot take:
-// - both structure readers recurse once per nesting level, so a deeply nested text runs them
-//   out of stack;
-// - the XML reader expands a document type's entities endlessly when they refer to themselves;
-// - the XML reader steps past the end of its text after a hexadecimal character reference cut
-//   off by it;
-// - the JSON reader gathers a number's integer part in a 64-bit integer and reads on past the
-//   end after a trailing minus; the number reader gathers an exponent in an int;
+// Limits and checks for what a restored or reported text may ask of the framework's readers
+// and of the value tree built from it (PlainXml.h and PlainJson.h check the texts' form):
+// - both structure readers recurse once per nesting level, so nesting is bounded;
+// - names become pooled identifiers, inserted one by one into a sorted global pool, and an
+//   element's attributes are looked up one by one when it is saved, so their numbers are bounded;
+// - each character reference in an attribute value grows the value by copying it whole, so the
+//   references in one value are bounded;
+// - the number reader gathers an exponent in an int;
 // - the value tree allocates what a binary attribute declares before decoding it.
-// The state and the page's text nest two levels deep, hold small numbers and declare no
-// document type, so texts past these limits are refused like any other unreadable text.
+// A saved state has four elements and eight attributes, its game-state text one object of seven
+// plain values: real states stay far inside these limits. Within them, restoring or refusing a
+// blob takes time in proportion to its size.
 namespace hf
 {
-constexpr int maxNestingDepth = 64;
+constexpr int maxNestingDepth = 64;          // XML elements (the document element is level 1), JSON arrays and objects
+constexpr int maxElements = 1024;            // in one XML document
+constexpr int maxAttributes = 1024;          // in one XML document
+constexpr int maxReferencesPerValue = 256;   // entities and character references in one attribute value
+constexpr int maxJsonValues = 1024;          // in one JSON text, arrays and objects included
 
 // The XML text the framework reads from a state blob (after the 8-byte header, as many bytes as
 // the length field declares and the blob holds), or an empty range when it reads none.
@@ -30,19 +34,15 @@ struct XmlTextRange
 
 XmlTextRange xmlTextOfStateBlob (const void* data, int sizeInBytes);
 
-// True when no element of the XML text lies deeper than maxNestingDepth, no hexadecimal
-// character reference is cut off by the end, and there is no document type declaration.
-bool xmlWithinReaderLimits (const char* text, size_t numBytes);
-
 // True when every attribute that the value tree reads as binary data (named "base64:...", its
 // value the byte count, a dot and the encoded bytes) declares no more bytes than its encoded
 // text carries: the tree allocates the declared count first, so a negative or huge one fails
 // the allocation.
 bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element);
 
-// True when the JSON text nests no deeper than maxNestingDepth and every number in it stays
-// within what the reader's integers hold.
-bool jsonWithinReaderLimits (const juce::String& text);
+// True when no element of the tree carries two properties of one name: the restore's checks read
+// the first, and the framework may read another.
+bool hasUniquePropertyNames (const juce::ValueTree& tree);
 
 // True when the framework's number reader (juce::String::getDoubleValue) reads the text
 // without overflowing its exponent.

@@ -1,6 +1,8 @@
 set(HUMPENFLUG_CORE_SOURCES
     core/HumpenflugProcessor.cpp
     core/ParameterText.cpp
+    core/PlainJson.cpp
+    core/PlainXml.cpp
     core/PluginState.cpp
     core/ReaderLimits.cpp
     core/EventQueue.cpp
