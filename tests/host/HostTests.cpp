@@ -1,5 +1,6 @@
 // Loads the built VST3 bundle in a host of our own and checks what a DAW sees of it.
 
+#include "CraftedStates.h"
 #include "HostedPlugin.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,35 @@ std::vector<juce::String> parameterNames (juce::AudioProcessor& processor)
         names.push_back (parameter->getName (1024));
 
     return names;
+}
+
+// What a host keeps of the plug-in in a project: the component's state (the plug-in's own blob)
+// in the hosting framework's wrapper.
+juce::MemoryBlock hostStateAround (const std::string& componentState)
+{
+    juce::XmlElement state ("VST3PluginState");
+    const juce::MemoryBlock component (componentState.data(), componentState.size());
+    state.createNewChildElement ("IComponent")->addTextElement (component.toBase64Encoding());
+
+    juce::MemoryBlock blob;
+    juce::AudioProcessor::copyXmlToBinary (state, blob);
+    return blob;
+}
+
+// The plug-in's own saved XML, taken out of what the host saves now.
+std::unique_ptr<juce::XmlElement> savedPluginXml (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock hostState;
+    plugin.getStateInformation (hostState);
+
+    const auto host = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    juce::MemoryBlock component;
+
+    if (host == nullptr || host->getChildByName ("IComponent") == nullptr
+        || ! component.fromBase64Encoding (host->getChildByName ("IComponent")->getAllSubText()))
+        return {};
+
+    return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
 }
 
 // Normalised value of "pegel" (-48 .. 6 dB) for a level in dB.
@@ -207,4 +237,93 @@ TEST_F (HostTest, RestoresASavedStateIntoAFreshInstance)
         EXPECT_NEAR (restored->getValue(), value, 1.0e-6f) << name;
         EXPECT_EQ (restored->getCurrentValueAsText(), parameter (name).getCurrentValueAsText()) << name;
     }
+}
+
+TEST_F (HostTest, CraftedProjectStatesLeaveTheHostUpAndRefusedOnesChangeNothing)
+{
+    ASSERT_NE (plugin, nullptr);
+
+    for (const auto& state : crafted::states())
+    {
+        // A state no row restores: width 1999, "Musik" at 0.7.
+        const auto distinct = hostStateAround (crafted::blobAround (crafted::declaration + R"(<Humpenflug width="1999"/>)"));
+        plugin->setStateInformation (distinct.getData(), (int) distinct.getSize());
+        parameter ("Musik").setValueNotifyingHost (0.7f);
+        const auto before = savedPluginXml (*plugin);
+        ASSERT_NE (before, nullptr);
+
+        const auto crafted = hostStateAround (crafted::blobAround (state.xmlText, state.lengthField));
+        plugin->setStateInformation (crafted.getData(), (int) crafted.getSize());
+
+        const auto after = savedPluginXml (*plugin);
+        ASSERT_NE (after, nullptr) << state.kind;
+
+        if (state.width == 0)
+        {
+            EXPECT_TRUE (after->isEquivalentTo (before.get(), false)) << state.kind << ": " << after->toString();
+            EXPECT_EQ (parameter ("Musik").getValue(), 0.7f) << state.kind;
+        }
+        else
+        {
+            EXPECT_EQ (after->getIntAttribute ("width"), state.width) << state.kind;
+        }
+    }
+}
+
+TEST_F (HostTest, TheWrappersOwnPartOfAProjectStateIsReadSafely)
+{
+    ASSERT_NE (plugin, nullptr);
+
+    // The framework's wrapper appends a private section to the plug-in's state: a zero, the
+    // section, its size and a marker.
+    const auto ours = crafted::blobAround (crafted::declaration + R"(<Humpenflug width="1234"/>)");
+    const auto withSection = [&ours] (const juce::MemoryBlock& section, juce::uint64 declaredSize)
+    {
+        juce::MemoryOutputStream out;
+        out.write (ours.data(), ours.size());
+        out.writeInt64 (0);
+        out.write (section.getData(), section.getSize());
+        out.writeInt64 ((juce::int64) declaredSize);
+        out << "JUCEPrivateData";
+        return std::string (static_cast<const char*> (out.getData()), out.getDataSize());
+    };
+
+    juce::MemoryOutputStream deep, manyProperties;
+    for (int i = 0; i < 200000; ++i)
+    {
+        deep.writeString ("JUCEPrivateData");
+        deep.writeCompressedInt (0);   // properties
+        deep.writeCompressedInt (1);   // children
+    }
+    manyProperties.writeString ("JUCEPrivateData");
+    manyProperties.writeCompressedInt (0x7fffffff);
+
+    struct Case { const char* kind; std::string componentState; };
+    const Case cases[] {
+        { "a section nested 200,000 levels deep", withSection (deep.getMemoryBlock(), deep.getDataSize()) },
+        { "a section declaring more bytes than the state has", withSection ({}, 0x7fffffff00ULL) },
+        { "a section declaring all bytes of the state", withSection ({}, ours.size() + 8) },
+        { "a section declaring two billion properties", withSection (manyProperties.getMemoryBlock(), manyProperties.getDataSize()) },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto hostState = hostStateAround (c.componentState);
+        plugin->setStateInformation (hostState.getData(), (int) hostState.getSize());
+
+        const auto after = savedPluginXml (*plugin);
+        ASSERT_NE (after, nullptr) << c.kind;
+        EXPECT_EQ (after->getIntAttribute ("width"), 1234) << c.kind;
+        EXPECT_EQ (parameter ("Bypass").getValue(), 0.0f) << c.kind;
+    }
+
+    // The section the wrapper writes still carries the bypass switch into a fresh instance.
+    parameter ("Bypass").setValueNotifyingHost (1.0f);
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+
+    auto fresh = host.createInstance();
+    ASSERT_NE (fresh, nullptr);
+    fresh->setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (findParameter (*fresh, "Bypass")->getValue(), 1.0f);
 }
