@@ -12,4 +12,4 @@ jobs="${3:-2}"
 shift $(( $# < 3 ? $# : 3 ))
 
 exec "$(dirname "${BASH_SOURCE[0]}")/fuzz.sh" "$build" -runs="$(( (runs + jobs - 1) / jobs ))" \
-    -jobs="$jobs" -workers="$jobs" -timeout=30 -rss_limit_mb=4096 "$@"
+    -jobs="$jobs" -workers="$jobs" -rss_limit_mb=4096 "$@"

@@ -4,6 +4,10 @@
 # real saved blobs and page texts, and runs both side by side. Any finding fails the run; the
 # input that caused it is kept in BUILD_DIR/findings/.
 #
+# Each input is read on a thread with a small stack, so that nesting past the readers' limits
+# overflows it within the inputs' few kilobytes; the dictionary gives the fuzzers the XML and
+# JSON tokens, and an input that takes seconds is a finding too. Options given here win.
+#
 #   scripts/fuzz.sh BUILD_DIR [libFuzzer options...]      e.g. -max_total_time=20
 #
 # FUZZ_TARGETS names the fuzzers to run (default "restore game-state").
@@ -46,7 +50,8 @@ for target in "${targets[@]}"; do
     rm -f "$build/runs/$target"/*.log
     (cd "$build/runs/$target" && exec "$build/tests/fuzz/humpenflug_fuzz_${target//-/_}" \
         "$build/corpus/$target" "$seeds/$target" \
-        -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$@") \
+        -artifact_prefix="$build/findings/$target-" -print_final_stats=1 \
+        -dict="$root/tests/fuzz/coverage/state.dict" -max_len=8192 -timeout=5 "$@") \
         >"$build/runs/$target/main.log" 2>&1 &
     pids+=($!)
 done

@@ -29,7 +29,7 @@ if $threads; then
 else
     sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     target=humpenflug_fuzz_tests
-    tests='^(StateFuzz|GameStateFuzz)\.'
+    tests='^(StateFuzz|GameStateFuzz|CraftedState)\.'
 fi
 
 # Instrumented: the code the sanitizer is about (see CMakeLists.txt). Only the test and the

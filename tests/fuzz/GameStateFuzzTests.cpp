@@ -1,10 +1,15 @@
-// Feeds thousands of odd game-state texts to the filter: no crash, a text that is no JSON
-// object changes nothing, and whatever is stored is a valid game state that filters to itself.
+// Feeds thousands of odd game-state texts to the filter, each on a small stack: no crash, and
+// whatever is stored is a valid game state holding the text's known keys, which filters to itself.
 
 #include "FuzzSettings.h"
 #include "RandomInput.h"
+#include "SmallStack.h"
 #include "StateChecks.h"
 #include "core/ReaderLimits.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace
 {
@@ -13,6 +18,11 @@ class GameStateFuzz : public ::testing::Test
 protected:
     juce::ScopedJuceInitialiser_GUI juceRuntime;
     HumpenflugProcessor processor;
+
+    void filter (const juce::String& text)
+    {
+        fuzz::onSmallStack ([&] { processor.setGameState (text); });
+    }
 };
 
 bool isKnownKey (const juce::Identifier& name)
@@ -32,18 +42,20 @@ TEST_F (GameStateFuzz, OddTextsAreFilteredOrIgnored)
     {
         const auto text = fuzz::randomGameStateText (engine);
         const auto before = fuzz::Snapshot::of (processor);
-        // Texts past the reader's limits are refused before parsing, here as in the filter.
-        const auto parsed = hf::jsonWithinReaderLimits (text) ? juce::JSON::parse (text) : juce::var();
 
-        processor.setGameState (text);
+        filter (text);
         const auto stored = processor.getGameState();
 
-        // Arrays count as objects for juce::var; only a JSON object has a DynamicObject.
-        if (parsed.getDynamicObject() == nullptr)
+        if (stored == before.gameState)
         {
             EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "text " << i << ": " << text;
             continue;
         }
+
+        // The filter took the text, so the framework's reader can read it here too.
+        juce::var parsed;
+        fuzz::onSmallStack ([&] { parsed = juce::JSON::parse (text); });
+        ASSERT_NE (parsed.getDynamicObject(), nullptr) << "text " << i << ": " << text;
 
         ++accepted;
         ASSERT_TRUE (fuzz::isValidStoredGameState (stored)) << "text " << i << ": " << text;
@@ -59,7 +71,7 @@ TEST_F (GameStateFuzz, OddTextsAreFilteredOrIgnored)
 
         // The stored form goes through the filter unchanged, as it does when the page hands
         // it back.
-        processor.setGameState (stored);
+        filter (stored);
         EXPECT_EQ (processor.getGameState(), stored) << "text " << i << ": " << text;
     }
 
@@ -106,33 +118,33 @@ TEST_F (GameStateFuzz, RefusesTextsPastTheReadersLimits)
     struct Case { juce::String text; bool accepted; };
 
     const auto nested = [&] (int depth) { return "{\"credits\":" + juce::String::repeatedString ("[", depth - 1) + "1" + juce::String::repeatedString ("]", depth - 1) + "}"; };
+    const auto values = [&] (int count) { return "{\"credits\":[" + juce::String::repeatedString ("0,", count - 3) + "0]}"; };
 
     const Case cases[] {
         { nested (hf::maxNestingDepth), true },
         { nested (hf::maxNestingDepth + 1), false },
         { nested (100000), false },
         { fuzz::nestedJson (engine, 100000), false },
-        // The integer part is gathered in a 64-bit integer, sign apart.
+        { values (hf::maxJsonValues), true },
+        { values (hf::maxJsonValues + 1), false },
+        // The integer part is gathered in a signed 64-bit integer, fraction or not, sign apart.
         { R"({"credits":9223372036854775807})", true },
         { R"({"credits":-9223372036854775807})", true },
+        { R"({"credits":9223372036854775807.5e3})", true },
         { R"({"credits":9223372036854775808})", false },
         { R"({"credits":-9223372036854775808})", false },
         { R"({"credits":99999999999999999999.5})", false },
         { R"({"credits":-99999999999999999999999})", false },
-        { R"({"credits":0000000000000000000000001})", true },  // leading zeros count for nothing
         { R"({"credits":1.2345678901234567890123})", true },   // long fractions are rounded
-        // The exponent, and the integer digits past the eighteenth, are gathered in an int.
-        { R"({"credits":1e2147483647})", true },
-        { R"({"credits":1e-2147483647})", true },
+        // The exponent is gathered in an int: four digits at most.
+        { R"({"credits":1e9999})", true },
+        { R"({"credits":1E-0308})", true },
+        { R"({"credits":1e10000})", false },
         { R"({"credits":1e2147483648})", false },
-        { R"({"credits":1e-9999999999})", false },
-        { R"({"credits":1000000000000000000e2147483646})", true },
-        { R"({"credits":1000000000000000000e2147483647})", false },
         // The reader takes whatever follows a minus as the first digit, the end included.
         { R"({"credits":-)", false },
         { "{\"credits\":- \n", false },
-        { R"({"credits":-x999999999999999999})", false },
-        { R"({"credits":-x99999999999999999})", true },
+        { R"({"credits":-x99999999999999999})", false },
         { R"({"credits":"99999999999999999999999"})", true },  // digits in a string are text
         { R"({"first":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true },
     };
@@ -140,10 +152,107 @@ TEST_F (GameStateFuzz, RefusesTextsPastTheReadersLimits)
     for (const auto& c : cases)
     {
         processor.setGameState (kept);
-        processor.setGameState (c.text);
+        filter (c.text);
         const auto stored = processor.getGameState();
 
         EXPECT_TRUE (fuzz::isValidStoredGameState (stored)) << c.text.substring (0, 80);
         EXPECT_EQ (stored != kept, c.accepted) << c.text.substring (0, 80);
+    }
+}
+
+TEST_F (GameStateFuzz, TakesOnlyThePlainFormOfJson)
+{
+    // What the page and the framework's writer write is taken; what only the framework's reader
+    // would take, in its own way, is not.
+    struct Case { const char* kind; const char* text; bool accepted; };
+
+    const Case cases[] {
+        { "the page's form", R"({"credits":0,"throwCount":0,"nextTier":200,"muted":false,"first":"","last":"","contest":false})", true },
+        { "the stored form", R"({"credits": 1, "muted": true, "first": "J\u00fcrgen \"J\" \\ \/ \b\f\n\r\t"})", true },
+        { "blanks of the standard around everything", " \t\r\n{ \"credits\" : [ 1 , -0.5e-3 , true , null ] } \n", true },
+        { "a surrogate pair", R"({"first":"\ud83c\udf7a"})", true },
+        { "raw characters past ASCII", "{\"first\":\"J\xc3\xbcrgen \xf0\x9f\x8d\xba\"}", true },
+        { "nothing", "", false },
+        { "an array", R"([{"credits":1}])", false },
+        { "text after the object", R"({"credits":1} {"credits":2})", false },
+        { "a trailing comma in an object", R"({"credits":1,})", false },
+        { "a trailing comma in an array", R"({"credits":[1,]})", false },
+        { "a single-quoted string", R"({"first":'Anna'})", false },
+        { "a key without quotes", R"({credits:1})", false },
+        { "an empty key", R"({"":1})", false },
+        { "a leading zero", R"({"credits":007})", false },
+        { "a point without digits", R"({"credits":1.})", false },
+        { "an exponent without digits", R"({"credits":1e})", false },
+        { "a plus sign", R"({"credits":+1})", false },
+        { "a blank after the minus", R"({"credits":- 1})", false },
+        { "a raw line break in a string", "{\"first\":\"a\nb\"}", false },
+        { "an escape the standard lacks", R"({"first":"\a\'\x41"})", false },
+        { "an escaped character 0", R"({"first":"a\u0000b"})", false },
+        { "a lone high surrogate", R"({"first":"\ud83c"})", false },
+        { "a lone low surrogate", R"({"first":"\udf7a"})", false },
+        { "a short \\u escape", R"({"first":"\u12"})", false },
+        { "a literal in capitals", R"({"muted":True})", false },
+        { "a vertical tab between tokens", "{\"credits\":\v1}", false },
+        { "a wide blank between tokens", "{\"credits\":\xe2\x80\x83" "1}", false },
+        { "NaN", R"({"credits":NaN})", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        processor.setGameState (R"({"credits":7})");
+        filter (juce::String::fromUTF8 (c.text));
+        EXPECT_EQ (processor.getGameState() != R"({"credits": 7})", c.accepted) << c.kind;
+    }
+}
+
+TEST_F (GameStateFuzz, TakesWhatTheFrameworksWriterWrites)
+{
+    // Random values written by the framework's JSON writer, as the stored form holds them, come
+    // back from the filter as written.
+    fuzz::Engine engine (fuzz::seed + 4);
+
+    std::function<juce::var (int)> randomValue = [&] (int depth) -> juce::var
+    {
+        switch (fuzz::between (engine, 0, depth > 3 ? 5 : 7))
+        {
+            case 0: return {};
+            case 1: return fuzz::chance (engine, 0.5);
+            case 2: return fuzz::between (engine, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            case 3: return (juce::int64) std::uniform_int_distribution<juce::int64> (std::numeric_limits<juce::int64>::min() + 1, std::numeric_limits<juce::int64>::max()) (engine);
+            case 4: return std::ldexp (std::uniform_real_distribution<double> (-1.0, 1.0) (engine), fuzz::between (engine, -1000, 1000));
+            case 5:
+            {
+                juce::String text;
+                for (int i = fuzz::between (engine, 0, 12); --i >= 0;)
+                    text += juce::String::charToString ((juce::juce_wchar) (fuzz::chance (engine, 0.5) ? fuzz::between (engine, 1, 127) : fuzz::between (engine, 1, 0x10ffff)));
+                return text;
+            }
+            case 6:
+            {
+                juce::Array<juce::var> items;
+                for (int i = fuzz::between (engine, 0, 4); --i >= 0;)
+                    items.add (randomValue (depth + 1));
+                return items;
+            }
+            default:
+            {
+                auto object = juce::DynamicObject::Ptr (new juce::DynamicObject());
+                for (int i = fuzz::between (engine, 0, 4); --i >= 0;)
+                    object->setProperty ("k" + juce::String (fuzz::between (engine, 0, 9)), randomValue (depth + 1));
+                return object.get();
+            }
+        }
+    };
+
+    for (int i = 0; i < 2000 && ! HasFailure(); ++i)
+    {
+        auto object = juce::DynamicObject::Ptr (new juce::DynamicObject());
+        object->setProperty ("credits", randomValue (1));
+        object->setProperty ("first", randomValue (1));
+        const auto written = juce::JSON::toString (juce::var (object.get()), true);
+
+        processor.setGameState (R"({"muted":"not yet"})");
+        filter (written);
+        EXPECT_EQ (processor.getGameState(), written) << "case " << i;
     }
 }

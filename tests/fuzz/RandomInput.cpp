@@ -134,7 +134,13 @@ juce::String xmlEscaped (const juce::String& text)
             case '"': out << "&quot;"; break;
             case '<': out << "&lt;"; break;
             case '>': out << "&gt;"; break;
-            default: out.appendUTF8Char (c); break;
+            default:
+                // As the framework's writer does: plain ASCII, the rest as decimal references.
+                if (c >= 0x20 && c < 0x7f)
+                    out.appendUTF8Char (c);
+                else
+                    out << "&#" << (int) c << ';';
+                break;
         }
     }
 
@@ -188,15 +194,17 @@ juce::String randomParamElement (Engine& engine)
 
 juce::String randomChildElement (Engine& engine)
 {
-    switch (between (engine, 0, 6))
+    // Mostly what the framework writes, sometimes what only its reader takes, or nothing takes.
+    if (chance (engine, 0.7))
+        return chance (engine, 0.5) ? "<Extra " + randomAttribute (engine) + "/>" : "<Nested><PARAM id=\"musik\" value=\"0\"/></Nested>";
+
+    switch (between (engine, 0, 4))
     {
-        case 0: return "<Extra " + randomAttribute (engine) + "/>";
-        case 1: return "<!-- note -->";
-        case 2: return "<![CDATA[" + randomGameStateText (engine) + "]]>";
-        case 3: return "text &amp; more";
-        case 4: return "<Open>";
-        case 5: return "</Close>";
-        default: return "<Nested><PARAM id=\"musik\" value=\"0\"/></Nested>";
+        case 0: return "<!-- note -->";
+        case 1: return "<![CDATA[" + randomGameStateText (engine) + "]]>";
+        case 2: return "text &amp; more";
+        case 3: return "<Open>";
+        default: return "</Close>";
     }
 }
 } // namespace
@@ -238,16 +246,24 @@ juce::String randomGameStateText (Engine& engine)
 
 juce::String randomStateXml (Engine& engine)
 {
-    static const char* const declarations[] { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ", "", "<?xml version=\"9\"?>", "<?xml ",
-                                                "<!DOCTYPE x [<!ENTITY e \"e\">]>", "<!DOCTYPE Humpenflug [<!ENTITY game \"&game;\">]>" };
+    static const char* const declarations[] { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ", "", "<?xml version=\"9\"?>" };
+    static const char* const oddDeclarations[] { "<?xml ", "<!DOCTYPE x [<!ENTITY e \"e\">]>", "<!DOCTYPE Humpenflug [<!ENTITY game \"&game;\">]>" };
     static const char* const tags[] { "Humpenflug", "Humpenflug", "HUMPENFLUG", "humpenflug", "Humpenflugx", "Humpen", "PARAM", "a:Humpenflug", "" };
 
     const juce::String tag (pick (engine, tags));
-    juce::String xml (pick (engine, declarations));
+    juce::String xml (chance (engine, 0.8) ? pick (engine, declarations) : pick (engine, oddDeclarations));
     xml << "<" << tag;
 
+    // Mostly without repeating a name, which no writer does.
+    juce::StringArray names;
+
     for (int i = between (engine, 0, 4); --i >= 0;)
-        xml << " " << randomAttribute (engine);
+    {
+        const auto attribute = randomAttribute (engine);
+
+        if (names.addIfNotAlreadyThere (attribute.upToFirstOccurrenceOf ("=", false, false)) || chance (engine, 0.2))
+            xml << " " << attribute;
+    }
 
     if (chance (engine, 0.05))
         return xml;   // cut inside the start tag

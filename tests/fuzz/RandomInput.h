@@ -34,7 +34,7 @@ juce::String randomStateXml (Engine& engine);
 // body replaced), a fresh random XML document in the blob's framing, or random bytes.
 juce::MemoryBlock randomStateBlob (Engine& engine, const std::vector<juce::MemoryBlock>& seeds);
 
-// Text escaped for a double-quoted XML attribute.
+// Text escaped for a double-quoted XML attribute, as the framework's writer escapes it.
 juce::String xmlEscaped (const juce::String& text);
 
 // The blob framing the framework writes around an XML text: magic, length, text, zero byte.

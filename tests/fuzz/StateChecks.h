@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/HumpenflugProcessor.h"
-#include "core/ReaderLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 namespace fuzz
 {
@@ -33,15 +33,21 @@ struct Snapshot
     }
 
     // Same parameters, game state and width; the saved bytes may still differ, since the
-    // parameter tree keeps an out-of-range value text as it was restored.
+    // parameter tree keeps an out-of-range value text as it was restored. A restored value
+    // within the framework's float tolerance of the parameter's current one leaves it as it was,
+    // so values restored into processors that held different ones may differ by that much.
     bool sameStateAs (const Snapshot& other) const
     {
-        return parameters == other.parameters && gameState == other.gameState && width == other.width;
+        for (size_t i = 0; i < parameters.size(); ++i)
+            if (! juce::approximatelyEqual (parameters[i], other.parameters[i], juce::Tolerance<float>{}.withRelative (2.0f * std::numeric_limits<float>::epsilon())))
+                return false;
+
+        return gameState == other.gameState && width == other.width;
     }
 
     bool operator== (const Snapshot& other) const
     {
-        return sameStateAs (other) && saved == other.saved;
+        return parameters == other.parameters && gameState == other.gameState && width == other.width && saved == other.saved;
     }
 
 };
@@ -105,36 +111,4 @@ inline ::testing::AssertionResult isValidState (HumpenflugProcessor& processor)
     return isValidStoredGameState (processor.getGameState());
 }
 
-// Whether the restore lets the framework's reader see the blob at all.
-inline bool withinReaderLimits (const juce::MemoryBlock& blob)
-{
-    const auto xmlText = hf::xmlTextOfStateBlob (blob.getData(), (int) blob.getSize());
-    return xmlText.text == nullptr || hf::xmlWithinReaderLimits (xmlText.text, xmlText.numBytes);
-}
-
-inline bool hasRepeatedAttribute (const juce::XmlElement& element)
-{
-    juce::StringArray names;
-
-    for (int i = 0; i < element.getNumAttributes(); ++i)
-        if (! names.addIfNotAlreadyThere (element.getAttributeName (i)))
-            return true;
-
-    for (auto* child : element.getChildIterator())
-        if (hasRepeatedAttribute (*child))
-            return true;
-
-    return false;
-}
-
-// A repeated attribute leaves the parameter tree holding the last value while the parameter
-// took another, so the next save differs: malformed XML only, left to the framework.
-inline bool hasRepeatedAttribute (const juce::MemoryBlock& blob)
-{
-    if (! withinReaderLimits (blob))
-        return false;
-
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
-    return xml != nullptr && hasRepeatedAttribute (*xml);
-}
 } // namespace fuzz

@@ -1,9 +1,11 @@
-// Feeds thousands of broken, cut and odd state blobs to the restore: no crash, a refused blob
-// changes nothing, and an accepted one leaves a state that is valid and saves and restores.
+// Feeds thousands of broken, cut and odd state blobs to the restore, each on a small stack: no
+// crash, a valid state after each, a blob restores wholly or changes nothing, and what was
+// restored saves and restores.
 
 #include "FuzzSettings.h"
 #include "RandomInput.h"
 #include "SeedBlobs.h"
+#include "SmallStack.h"
 #include "StateChecks.h"
 #include "core/ReaderLimits.h"
 
@@ -15,12 +17,12 @@ protected:
     juce::ScopedJuceInitialiser_GUI juceRuntime;
     HumpenflugProcessor processor;
 
-    static juce::MemoryBlock save (HumpenflugProcessor& source)
+    void restore (const void* data, size_t size)
     {
-        juce::MemoryBlock blob;
-        source.getStateInformation (blob);
-        return blob;
+        fuzz::onSmallStack ([&] { processor.setStateInformation (data, (int) size); });
     }
+
+    void restore (const juce::MemoryBlock& blob) { restore (blob.getData(), blob.getSize()); }
 };
 
 // The bytes after the blob's header, for failure messages.
@@ -28,78 +30,51 @@ std::string textOf (const juce::MemoryBlock& blob)
 {
     return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8).substring (0, 2000).toStdString() : std::string();
 }
-
-// What the framework's reader makes of a blob decides whether the restore may change anything.
-bool restoreMayApply (const juce::MemoryBlock& blob)
-{
-    if (! fuzz::withinReaderLimits (blob))
-        return false;
-
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
-    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug") && hf::binaryAttributesWithinReaderLimits (*xml);
-}
-
-bool isReadableJsonObject (const juce::String& text)
-{
-    return hf::jsonWithinReaderLimits (text) && juce::JSON::parse (text).getDynamicObject() != nullptr;
-}
-
-juce::String gameTextOf (const juce::MemoryBlock& blob)
-{
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
-    return xml != nullptr ? xml->getStringAttribute ("game") : juce::String();
-}
 } // namespace
 
-TEST_F (StateFuzz, BadBlobsChangeNothingAndAcceptedOnesLeaveAValidState)
+TEST_F (StateFuzz, RandomBlobsRestoreWhollyOrNotAtAll)
 {
     const auto seeds = fuzz::seedBlobs();
     fuzz::Engine engine (fuzz::seed);
     const auto count = fuzz::iterations (30000);
-    int accepted = 0;
+    int restored = 0;
 
     for (int i = 0; i < count && ! HasFailure(); ++i)
     {
         // Now and then start again from a real state, so that refusals are checked against
         // progress and changed levels too.
         if (i % 200 == 0)
-            processor.setStateInformation (seeds[(size_t) (i / 200) % seeds.size()].getData(), (int) seeds[(size_t) (i / 200) % seeds.size()].getSize());
+            restore (seeds[(size_t) (i / 200) % seeds.size()]);
 
+        // No blob stores this width, and every restore stores one: a blob either restores or
+        // changes nothing at all.
+        processor.editorWidth = 1999;
         const auto blob = fuzz::randomStateBlob (engine, seeds);
         const auto before = fuzz::Snapshot::of (processor);
 
-        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        restore (blob);
+        ASSERT_TRUE (fuzz::isValidState (processor)) << "blob " << i << ": " << textOf (blob);
 
-        if (! restoreMayApply (blob))
+        if (processor.editorWidth.load() == 1999)
         {
-            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "refused blob " << i << " changed the state: " << textOf (blob);
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "blob " << i << " changed the state but not the width: " << textOf (blob);
             continue;
         }
 
-        ++accepted;
-        ASSERT_TRUE (fuzz::isValidState (processor)) << "blob " << i;
-
-        // A "game" text that is no JSON object keeps the text the processor had.
-        if (! isReadableJsonObject (gameTextOf (blob)))
-            EXPECT_EQ (processor.getGameState(), before.gameState) << "blob " << i;
-
-        // What was accepted saves and restores unchanged into another processor. (Not with a
-        // repeated attribute: the parameter tree then keeps the last value while the parameter
-        // took another, so the next save differs; malformed XML only, left to the framework.)
-        if (accepted % 10 == 0 && ! fuzz::hasRepeatedAttribute (blob))
+        // What was restored saves and restores unchanged into another processor.
+        if (++restored % 10 == 0)
         {
-            HumpenflugProcessor other;
-            const auto saved = save (processor);
-            other.setStateInformation (saved.getData(), (int) saved.getSize());
             const auto original = fuzz::Snapshot::of (processor);
+            HumpenflugProcessor other;
+            fuzz::onSmallStack ([&] { other.setStateInformation (original.saved.getData(), (int) original.saved.getSize()); });
             const auto copy = fuzz::Snapshot::of (other);
             EXPECT_TRUE (copy.sameStateAs (original)) << copy << "\nvs " << original << "\nblob " << i << ": " << textOf (blob);
         }
     }
 
     // The generators must reach both paths, or the test proves little.
-    EXPECT_GT (accepted, count / 10);
-    EXPECT_LT (accepted, count - count / 10);
+    EXPECT_GT (restored, count / 10);
+    EXPECT_LT (restored, count - count / 10);
 }
 
 TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
@@ -108,17 +83,24 @@ TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
 
     for (const auto& seed : seeds)
     {
-        // Every cut of a real blob: up to 8 bytes is refused; beyond that the text is cut, and
-        // whatever parses must leave a valid state.
+        // Every cut of a real blob restores as the framework's reader reads the cut text (safe
+        // to read directly: its writer's text, cut): where it gives the document, the restore
+        // happens, shown by the width leaving 1999; elsewhere nothing changes.
         for (size_t size = 0; size <= seed.getSize() && ! HasFailure(); ++size)
         {
+            processor.editorWidth = 1999;
             const auto before = fuzz::Snapshot::of (processor);
-            processor.setStateInformation (seed.getData(), (int) size);
+            const auto xml = juce::AudioProcessor::getXmlFromBinary (seed.getData(), (int) size);
+            const auto readable = xml != nullptr && xml->getTagName().equalsIgnoreCase ("Humpenflug");
 
-            if (size <= 8)
-                EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "cut to " << size;
+            restore (seed.getData(), size);
+
+            if (readable)
+                EXPECT_NE (processor.editorWidth.load(), 1999) << "cut to " << size << ": " << textOf (juce::MemoryBlock (seed.getData(), size));
             else
-                EXPECT_TRUE (fuzz::isValidState (processor)) << "cut to " << size;
+                EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "cut to " << size;
+
+            EXPECT_TRUE (fuzz::isValidState (processor)) << "cut to " << size;
         }
 
         // A zero or negative length field refuses the blob, whatever follows.
@@ -129,7 +111,7 @@ TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
                 blob[(size_t) (4 + b)] = (char) ((length >> (8 * b)) & 0xffu);
 
             const auto before = fuzz::Snapshot::of (processor);
-            processor.setStateInformation (blob.getData(), (int) blob.getSize());
+            restore (blob);
             EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "length field " << length;
         }
     }
@@ -157,11 +139,10 @@ TEST_F (StateFuzz, RefusesDocumentsNestedTooDeeplyAndKeepsTheOthers)
 
         for (const auto& document : documents)
         {
-            processor.setStateInformation (played.getData(), (int) played.getSize());
+            restore (played);
             const auto before = fuzz::Snapshot::of (processor);
-            const auto blob = fuzz::frameXml (document);
 
-            processor.setStateInformation (blob.getData(), (int) blob.getSize());
+            restore (fuzz::frameXml (document));
             ASSERT_TRUE (fuzz::isValidState (processor)) << "depth " << depth;
 
             // Too deep elements refuse the whole blob; a too deep "game" text only keeps the
@@ -203,7 +184,7 @@ TEST_F (StateFuzz, NonNumericParameterValuesNeverReachTheParameters)
         processor.getParameters()[0]->setValueNotifyingHost (0.5f);
         const auto blob = fuzz::frameXml (juce::String ("<Humpenflug><PARAM id=\"musik\" value=\"") + c.value + "\"/></Humpenflug>");
 
-        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        restore (blob);
         EXPECT_EQ (fuzz::Snapshot::of (processor).parameters[0], c.musik) << c.value;
         EXPECT_TRUE (fuzz::isValidState (processor)) << c.value;
     }
@@ -224,44 +205,38 @@ TEST_F (StateFuzz, RefusesDocumentTypeDeclarations)
     {
         const auto blob = fuzz::frameXml (document);
         const auto before = fuzz::Snapshot::of (processor);
-        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        restore (blob);
         EXPECT_EQ (fuzz::Snapshot::of (processor), before) << document;
     }
 }
 
-TEST_F (StateFuzz, RefusesTextsEndingInAHexadecimalCharacterReference)
+TEST_F (StateFuzz, RefusesHexadecimalCharacterReferencesAndCutDecimalOnes)
 {
-    // The reader looks for the reference's semicolon past the end of its text. The first two
-    // documents are reduced forms of a blob that a long run of the test above produced, whose
-    // length field ended the text inside a tag with "&#x1".
-    struct Case { std::string text; bool refused; };
-
-    const Case cases[] {
-        { "<Humpenflug width=\"1000\">&#x", true },
-        { "<Humpenflug width=\"1000\"><PARAM id=\"musik\" &#x1", true },
-        { "<Humpenflug width=\"1000\"><PARAM id=\"musik\" value=\"0.5\"/>&#X12345678", true },
-        { "<Humpenflug width=\"1000\" game=\"&#x7b", true },
-        { "<Humpenflug width=\"1000\">&#x123456789</Humpenflug>", false },   // the reader gives up after eight digits
-        { "<Humpenflug width=\"1000\">&#x41;</Humpenflug>", false },
+    // The reader looks for a hexadecimal reference's semicolon past the end of its text; the
+    // framework's writer only writes decimal ones. The first two documents are reduced forms of a
+    // blob that a long run of the test above produced, whose length field ended the text inside a
+    // tag with "&#x1".
+    const char* const documents[] {
+        "<Humpenflug width=\"1000\">&#x",
+        "<Humpenflug width=\"1000\"><PARAM id=\"musik\" &#x1",
+        "<Humpenflug width=\"1000\"><PARAM id=\"musik\" value=\"0.5\"/>&#X12345678",
+        "<Humpenflug width=\"1000\" game=\"&#x7b",
+        "<Humpenflug width=\"1000\" game=\"&#x7b;}\"/>",
+        "<Humpenflug width=\"1000\">&#x41;</Humpenflug>",
     };
 
-    for (const auto& c : cases)
+    for (const auto* document : documents)
     {
         processor.editorWidth = 900;
-        const auto blob = fuzz::frameXml (juce::String (c.text));
         const auto before = fuzz::Snapshot::of (processor);
 
-        processor.setStateInformation (blob.getData(), (int) blob.getSize());
-
-        if (c.refused)
-            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << c.text;
-        else
-            EXPECT_EQ (processor.editorWidth.load(), 1000) << c.text;
+        restore (fuzz::frameXml (document));
+        EXPECT_EQ (fuzz::Snapshot::of (processor), before) << document;
     }
 
-    // Only the text the length field declares counts: the same bytes cut inside the reference
-    // are refused, read whole they restore.
-    const std::string whole = "<Humpenflug width=\"1000\">&#x41;</Humpenflug>";
+    // Only the text the length field declares counts: the same bytes cut inside a decimal
+    // reference are refused, read whole they restore.
+    const std::string whole = "<Humpenflug note=\"&#65;\" width=\"1000\"><PARAM id=\"musik\"/></Humpenflug>";
     const auto cut = whole.find (';');
 
     for (const auto length : { cut, whole.size() })
@@ -271,7 +246,7 @@ TEST_F (StateFuzz, RefusesTextsEndingInAHexadecimalCharacterReference)
         for (int b = 0; b < 4; ++b)
             blob[(size_t) (4 + b)] = (char) ((length >> (8 * b)) & 0xffu);
 
-        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        restore (blob);
         EXPECT_EQ (processor.editorWidth.load(), length == cut ? 900 : 1000) << "length " << length;
     }
 }
@@ -297,7 +272,7 @@ TEST_F (StateFuzz, RefusesBinaryAttributesDeclaringMoreBytesThanTheyCarry)
         const auto blob = fuzz::frameXml (c.text);
         const auto before = fuzz::Snapshot::of (processor);
 
-        processor.setStateInformation (blob.getData(), (int) blob.getSize());
+        restore (blob);
 
         if (c.refused)
         {

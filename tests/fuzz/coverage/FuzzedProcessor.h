@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../SmallStack.h"
 #include "../StateChecks.h"
 
 #include <cstdint>

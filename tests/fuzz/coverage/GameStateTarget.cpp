@@ -1,18 +1,19 @@
-// Coverage-guided bad input for the game-state filter: any bytes as the page's text. The filter
-// must not crash or read out of bounds, must store only a valid game state, and what it stores
-// must filter to itself.
+// Coverage-guided bad input for the game-state filter: any bytes as the page's text, filtered on
+// a thread with a small stack. The filter must not crash, overflow that stack or read out of
+// bounds, must store only a valid game state, and what it stores must filter to itself.
 
 #include "FuzzedProcessor.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     auto& processor = fuzz::fuzzedProcessor();
-    processor.setGameState (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) juce::jmin (size, (size_t) 1 << 20)));
+    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) juce::jmin (size, (size_t) 1 << 20));
+    fuzz::onSmallStack ([&] { processor.setGameState (text); });
 
     const auto stored = processor.getGameState();
     fuzz::requireThat (fuzz::isValidStoredGameState (stored), "invalid stored game state");
 
-    processor.setGameState (stored);
+    fuzz::onSmallStack ([&] { processor.setGameState (stored); });
 
     if (processor.getGameState() != stored)
         fuzz::requireThat (::testing::AssertionFailure() << stored << " became " << processor.getGameState(), "stored game state changed when filtered again");

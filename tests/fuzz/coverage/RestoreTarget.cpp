@@ -1,6 +1,6 @@
 // Coverage-guided bad input for the state restore: any bytes as a state blob, restored into one
-// processor after another. The restore must not crash, read out of bounds or run into undefined
-// behaviour, and must leave a valid state. (That an accepted state saves and restores unchanged
+// processor after another, on a thread with a small stack. The restore must not crash, overflow
+// that stack, read out of bounds or run into undefined behaviour, and must leave a valid state. (That an accepted state saves and restores unchanged
 // is the random test's part: it restores into a fresh processor each time.)
 
 #include "FuzzedProcessor.h"
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     // The fuzzer's own buffer, sized exactly, so that a read past its end is caught.
     auto& processor = fuzz::fuzzedProcessor();
-    processor.setStateInformation (data, (int) size);
+    fuzz::onSmallStack ([&] { processor.setStateInformation (data, (int) size); });
     fuzz::requireThat (fuzz::isValidState (processor), "invalid state after a restore");
     return 0;
 }
