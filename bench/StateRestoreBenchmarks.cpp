@@ -25,6 +25,9 @@ void restoreCrafted (benchmark::State& state, const bench::CraftedState& crafted
     HumpenflugProcessor processor;
     juce::MemoryBlock saved;
 
+    // Every restore stores a width, so this one shows whether the blob was taken.
+    processor.editorWidth = 1999;
+
     for (auto _ : state)
     {
         processor.setStateInformation (blob.getData(), (int) blob.getSize());
@@ -35,6 +38,7 @@ void restoreCrafted (benchmark::State& state, const bench::CraftedState& crafted
 
     state.SetBytesProcessed ((std::int64_t) state.iterations() * (std::int64_t) blob.getSize());
     state.counters["blob_bytes"] = (double) blob.getSize();
+    state.counters["taken"] = processor.editorWidth.load() != 1999 ? 1.0 : 0.0;
 }
 
 const bool registered = []
