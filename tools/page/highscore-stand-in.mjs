@@ -17,6 +17,8 @@
 //   'status'    an error status, 500 unless options.status says otherwise
 //   'not-json'  status 200 with a body that is not JSON
 //   'not-ok'    { ok: false }, with options.error as its `error` text when given
+//   'bad-rows'  the proper answer with items that are no rows mixed into its list of rows (null, a
+//               number, a text, an array, true)
 //   'refused'   the port is closed: connections are refused until failWith(null)
 // options.action ('list', 'tiers' or 'entry') limits a failure to that kind of request. Preflights
 // (OPTIONS) always answer, so that the failure the page sees is the one asked for.
@@ -38,7 +40,8 @@ import { parseArgs } from 'node:util';
 export const SERVICE_PATH = '/humpenflug/highscore.php';
 const HOST = '127.0.0.1';
 const MAX_BODY_BYTES = 64 * 1024;
-const FAILURE_MODES = ['hang', 'status', 'not-json', 'not-ok', 'refused'];
+const FAILURE_MODES = ['hang', 'status', 'not-json', 'not-ok', 'bad-rows', 'refused'];
+const NOT_ROWS = [null, 5, 'x', [], true];
 
 // The lists of all marks. Rows keep the order they were entered in among equal throws; a list is
 // shown fewest throws first with its rank as the place in that order.
@@ -140,6 +143,15 @@ function answer(boards, action, url, body) {
   return [400, { ok: false, error: 'unknown action' }];
 }
 
+// One bad item before each good one, and one at the end.
+function mixedWith(bad, good) {
+  return [...good.flatMap((item, i) => [bad[i % bad.length], item]), bad[good.length % bad.length]];
+}
+
+function withBadRows(json) {
+  return Array.isArray(json.entries) ? { ...json, entries: mixedWith(NOT_ROWS, json.entries) } : json;
+}
+
 function readBody(req) {
   return new Promise((resolveBody, reject) => {
     const chunks = [];
@@ -183,7 +195,8 @@ export async function startStandIn({ seed = {}, onRequest } = {}) {
     }
 
     const action = actionOf(req.method, url);
-    if (failure && (!failure.action || failure.action === action)) {
+    const failing = failure && (!failure.action || failure.action === action);
+    if (failing) {
       if (failure.mode === 'hang') return undefined;
       if (failure.mode === 'status') return send(res, failure.status, 'Internal Server Error', 'text/plain');
       if (failure.mode === 'not-json') return send(res, 200, '<html>Wartungsarbeiten</html>', 'text/html');
@@ -191,7 +204,8 @@ export async function startStandIn({ seed = {}, onRequest } = {}) {
         return send(res, 200, failure.error === undefined ? { ok: false } : { ok: false, error: failure.error });
       }
     }
-    const [status, json] = answer(boards, action, url, body);
+    const [status, proper] = answer(boards, action, url, body);
+    const json = failing && failure.mode === 'bad-rows' ? withBadRows(proper) : proper;
     if (held && held.action === action) {
       held.answers.push(() => send(res, status, json));
       return undefined;

@@ -79,8 +79,10 @@ function moveList(rowCount) {
 // arrive with an answer of their own, an on-screen keyboard comes or goes, the
 // window is resized. The shown rows are measured again at once, so the own row
 // stays in view and the crawl still reaches the last row. A hidden area (the
-// form, a closed board) has no height and is left alone.
+// form, a closed board) has no height and is left alone. An engine without
+// ResizeObserver keeps the one measurement after each drawing.
 export function followListAreaSize() {
+  if (typeof ResizeObserver !== 'function') return;
   let areaHeight = 0;
   new ResizeObserver(() => {
     const height = els.hsViewport.getBoundingClientRect().height;

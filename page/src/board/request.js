@@ -54,10 +54,16 @@ export function requestEntry(body) {
   return hsFetch({ method: 'POST', body });
 }
 
-// A list answer's mark and rows, with the fallbacks for missing fields.
+function isRow(item) {
+  return item !== null && typeof item === 'object' && !Array.isArray(item);
+}
+
+// A list answer's mark and rows, with the fallbacks for missing fields. Items
+// that are no rows are dropped: they could not be drawn, and the crawl counts
+// the rows drawn.
 export function listOf(answer, requestedTier) {
   return {
     tier: answer.tier || requestedTier,
-    entries: Array.isArray(answer.entries) ? answer.entries : [],
+    entries: Array.isArray(answer.entries) ? answer.entries.filter(isRow) : [],
   };
 }

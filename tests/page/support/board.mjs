@@ -23,13 +23,18 @@ function countSettledFetches() {
   };
 }
 
-// The game with its board talking to `service` (a started stand-in).
+// The game with its board talking to `service` (a started stand-in). A
+// beforeGoto of the options runs after the requests are counted.
 export function openBoardGame(browser, service, options = {}) {
+  const { beforeGoto, ...rest } = options;
   return openPlay(browser, {
     viewport: BOARD_VIEW,
     highscoreApi: service.url,
-    beforeGoto: ({ context }) => context.addInitScript(countSettledFetches),
-    ...options,
+    beforeGoto: async (args) => {
+      await args.context.addInitScript(countSettledFetches);
+      if (beforeGoto) await beforeGoto(args);
+    },
+    ...rest,
   });
 }
 

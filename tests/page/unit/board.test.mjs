@@ -91,6 +91,13 @@ test('list answers fall back to the requested mark and an empty list', () => {
   assert.deepEqual(listOf({ ok: true, tier: 600, entries: [{ id: 1 }] }, 400), { tier: 600, entries: [{ id: 1 }] });
 });
 
+test('list items that are no rows are dropped, the rows kept in order', () => {
+  const rows = [{ id: 1, rank: 1 }, { id: 2, rank: 2 }];
+  assert.deepEqual(listOf({ ok: true, entries: [null, rows[0], 5, 'x', [rows[1]], true, rows[1], undefined] }, 200),
+    { tier: 200, entries: rows });
+  assert.deepEqual(listOf({ ok: true, entries: [null, 0, ''] }, 200), { tier: 200, entries: [] });
+});
+
 // hsFetch against a fetch stand-in, under mocked timers (each request starts
 // its 6 s abort timer).
 async function withFetch(fake, run) {

@@ -110,6 +110,15 @@ test('each failure on request, limited to one kind of request when asked, and ba
       await check(res);
     }
 
+    // Bad items before, between and after the proper rows, in every answer with rows.
+    await service.failWith('bad-rows');
+    assert.deepEqual((await (await fetch(listUrl)).json()).entries.map((row) => (row && row.rank) || row),
+      [null, 1, 5, 2, 'x']);
+    assert.deepEqual((await (await fetch(`${service.url}?action=tiers`)).json()).tiers, [200, 600], 'marks untouched');
+    const entered = await (await post(service, entry({ tier: 600 }))).json();
+    assert.deepEqual([entered.ok, entered.rank, entered.entries.map((row) => (row && row.rank) || row)],
+      [true, 1, [null, 1, 5, 2, 'x']]);
+
     await service.failWith('hang');
     await assert.rejects(fetch(listUrl, { signal: AbortSignal.timeout(300) }), { name: 'TimeoutError' });
 
