@@ -5,8 +5,9 @@
 # input that caused it is kept in BUILD_DIR/findings/.
 #
 # Each input is read on a thread with a small stack, so that nesting past the readers' limits
-# overflows it within the inputs' few kilobytes; the dictionary gives the fuzzers the XML and
-# JSON tokens, and an input that takes seconds is a finding too. Options given here win.
+# overflows it within the inputs' few kilobytes (up to 8 KB from the start, not grown slowly);
+# the dictionary gives the fuzzers the XML and JSON tokens, and an input that takes seconds is a
+# finding too. Options given here win.
 #
 #   scripts/fuzz.sh BUILD_DIR [libFuzzer options...]      e.g. -max_total_time=20
 #
@@ -51,7 +52,7 @@ for target in "${targets[@]}"; do
     (cd "$build/runs/$target" && exec "$build/tests/fuzz/humpenflug_fuzz_${target//-/_}" \
         "$build/corpus/$target" "$seeds/$target" \
         -artifact_prefix="$build/findings/$target-" -print_final_stats=1 \
-        -dict="$root/tests/fuzz/coverage/state.dict" -max_len=8192 -timeout=5 "$@") \
+        -dict="$root/tests/fuzz/coverage/state.dict" -max_len=8192 -len_control=0 -timeout=5 "$@") \
         >"$build/runs/$target/main.log" 2>&1 &
     pids+=($!)
 done

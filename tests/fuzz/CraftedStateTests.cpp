@@ -84,7 +84,7 @@ TEST_F (CraftedState, ReferencesAndForeignContentReadAsWritten)
 
 TEST_F (CraftedState, FuzzerFindingsRestoreWithoutACrash)
 {
-    const auto findings = juce::File (HUMPENFLUG_FUZZ_FINDINGS).findChildFiles (juce::File::findFiles, false);
+    const auto findings = juce::File (HUMPENFLUG_FUZZ_FINDINGS).findChildFiles (juce::File::findFiles, false, "restore-*;game-state-*");
     ASSERT_FALSE (findings.isEmpty());
 
     for (const auto& file : findings)
