@@ -28,9 +28,20 @@ public:
 
         while (depth > 0)
         {
+            const auto inObject = openObjects[(size_t) depth - 1];
+
+            if (firstMemberDue)
+            {
+                firstMemberDue = false;
+
+                if ((inObject && ! readKey()) || ! readValue())
+                    return false;
+
+                continue;
+            }
+
             skipBlanks();
             const auto c = p.getAndAdvance();
-            const auto inObject = openObjects[(size_t) depth - 1];
 
             if (c == (inObject ? '}' : ']'))
             {
@@ -51,6 +62,7 @@ private:
     std::array<bool, maxNestingDepth> openObjects {};
     int depth = 0;
     int values = 0;
+    bool firstMemberDue = false;   // an array or object was opened and is not empty
 
     void skipBlanks()
     {
@@ -67,7 +79,7 @@ private:
         return true;
     }
 
-    // A value; an array or object is opened, and its first member read when it has one.
+    // A value; an array or object is only opened, its members are read by read().
     bool readValue()
     {
         skipBlanks();
@@ -90,10 +102,13 @@ private:
             {
                 ++p;
                 --depth;
-                return true;
+            }
+            else
+            {
+                firstMemberDue = true;
             }
 
-            return c == '{' ? readKey() && readValue() : readValue();
+            return true;
         }
 
         if (c == '"')
