@@ -1,6 +1,7 @@
 // Restoring crafted state blobs of 100 KB and 1 MB, and saving after the restore: both must grow
 // linearly with the blob's size, so the 1 MB figures should be about ten times the 100 KB ones.
 
+#include "CostlyStates.h"
 #include "CraftedStates.h"
 #include "core/HumpenflugProcessor.h"
 
@@ -8,20 +9,10 @@
 
 namespace
 {
-juce::MemoryBlock blobAround (const std::string& xmlText)
+void restoreCostly (benchmark::State& state, const bench::CostlyState& costly, bool thenSave)
 {
-    juce::MemoryBlock blob;
-    juce::MemoryOutputStream out (blob, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) xmlText.size());
-    out.write (xmlText.data(), xmlText.size());
-    out.writeByte (0);
-    return blob;
-}
-
-void restoreCrafted (benchmark::State& state, const bench::CraftedState& crafted, bool thenSave)
-{
-    const auto blob = blobAround (crafted.makeXmlText ((size_t) state.range (0)));
+    const auto text = crafted::blobAround (costly.makeXmlText ((size_t) state.range (0)));
+    const juce::MemoryBlock blob (text.data(), text.size());
     HumpenflugProcessor processor;
     juce::MemoryBlock saved;
 
@@ -43,10 +34,10 @@ void restoreCrafted (benchmark::State& state, const bench::CraftedState& crafted
 
 const bool registered = []
 {
-    for (const auto& crafted : bench::craftedStates())
+    for (const auto& costly : bench::costlyStates())
         for (const auto thenSave : { false, true })
-            benchmark::RegisterBenchmark ((std::string (thenSave ? "restore_and_save/" : "restore/") + crafted.name).c_str(),
-                                          [crafted, thenSave] (benchmark::State& state) { restoreCrafted (state, crafted, thenSave); })
+            benchmark::RegisterBenchmark ((std::string (thenSave ? "restore_and_save/" : "restore/") + costly.name).c_str(),
+                                          [costly, thenSave] (benchmark::State& state) { restoreCostly (state, costly, thenSave); })
                 ->Arg (100 << 10)->Arg (1 << 20)->Unit (benchmark::kMillisecond)->MinTime (0.2)->UseRealTime();
 
     return true;

@@ -9,7 +9,7 @@
 // what cost the most before the limits (of the last two only the game-state text is refused).
 namespace bench
 {
-struct CraftedState
+struct CostlyState
 {
     const char* name;
     std::function<std::string (size_t targetBytes)> makeXmlText;
@@ -72,7 +72,7 @@ inline std::string gameAttribute (const std::string& json)
     return R"(<?xml version="1.0" encoding="UTF-8"?> <Humpenflug game=")" + escaped + R"(" width="960"/>)";
 }
 
-inline std::vector<CraftedState> craftedStates()
+inline std::vector<CostlyState> costlyStates()
 {
     return {
         // Taken.
