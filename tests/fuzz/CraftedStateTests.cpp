@@ -6,6 +6,8 @@
 #include "SmallStack.h"
 #include "StateChecks.h"
 
+#include <algorithm>
+
 namespace
 {
 class CraftedState : public ::testing::Test
