@@ -37,6 +37,13 @@ void waitForEvents (int maxMs)
 
     poll (descriptors.data(), (nfds_t) descriptors.size(), maxMs);
 }
+
+// /proc files report a size of 0, so they are read as streams.
+std::string readAll (const juce::File& file)
+{
+    std::ifstream in (file.getFullPathName().toStdString(), std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>());
+}
 } // namespace
 
 std::optional<int> runAsWebViewHelperIfAsked (int argc, char** argv)
@@ -92,16 +99,9 @@ juce::TextButton* findButton (juce::Component& editor, const juce::String& text)
     return nullptr;
 }
 
-juce::Array<int> webViewHelperProcesses()
+juce::Array<int> childProcesses()
 {
-    // /proc files report a size of 0, so they are read as streams.
-    const auto readAll = [] (const juce::File& file)
-    {
-        std::ifstream in (file.getFullPathName().toStdString(), std::ios::binary);
-        return std::string (std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>());
-    };
-
-    juce::Array<int> helpers;
+    juce::Array<int> children;
     const auto self = std::to_string (getpid());
 
     for (const auto& entry : juce::RangedDirectoryIterator (juce::File ("/proc"), false, "*", juce::File::findDirectories))
@@ -123,9 +123,20 @@ juce::Array<int> webViewHelperProcesses()
         std::string state, parent;
         stat >> state >> parent;
 
-        if (parent == self && readAll (folder.getChildFile ("cmdline")).find ("--juce-gtkwebkitfork-child") != std::string::npos)
-            helpers.add (pid);
+        if (parent == self)
+            children.add (pid);
     }
+
+    return children;
+}
+
+juce::Array<int> webViewHelperProcesses()
+{
+    juce::Array<int> helpers;
+
+    for (const auto pid : childProcesses())
+        if (readAll (juce::File ("/proc/" + juce::String (pid) + "/cmdline")).find ("--juce-gtkwebkitfork-child") != std::string::npos)
+            helpers.add (pid);
 
     return helpers;
 }

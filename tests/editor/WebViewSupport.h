@@ -23,6 +23,9 @@ void pumpFor (int milliseconds);
 HumpenflugEditor::GameView* findGameView (juce::Component& editor);
 juce::TextButton* findButton (juce::Component& editor, const juce::String& text);
 
+// Process ids of the processes this process started, ended ones nobody has waited for included.
+juce::Array<int> childProcesses();
+
 // Process ids of the web view's helper processes started by this process.
 juce::Array<int> webViewHelperProcesses();
 
