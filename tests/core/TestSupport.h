@@ -3,6 +3,7 @@
 #include "core/HumpenflugProcessor.h"
 #include "core/ParameterIds.h"
 
+#include "CraftedStates.h"
 #include "JuceTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -64,15 +65,8 @@ inline std::string xmlTextOf (const juce::MemoryBlock& blob)
 // A blob in the saved layout around any text, so restores can be fed hand-written documents.
 inline juce::MemoryBlock blobAround (const std::string& xmlText)
 {
-    juce::MemoryBlock blob;
-    {
-        juce::MemoryOutputStream out (blob, false);
-        out.writeInt (0x21324356);
-        out.writeInt ((int) xmlText.size());
-        out.write (xmlText.data(), xmlText.size());
-        out.writeByte (0);
-    }
-    return blob;
+    const auto blob = crafted::blobAround (xmlText);
+    return { blob.data(), blob.size() };
 }
 inline juce::MemoryBlock withLengthField (juce::MemoryBlock blob, std::uint32_t length)
 {

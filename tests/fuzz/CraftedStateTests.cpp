@@ -3,7 +3,6 @@
 // restore without a crash.
 
 #include "CraftedStates.h"
-#include "SmallStack.h"
 #include "StateChecks.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ protected:
 
     void restore (const void* data, size_t size)
     {
-        fuzz::onSmallStack ([&] { processor.setStateInformation (data, (int) size); });
+        fuzz::restoreOnSmallStack (processor, data, size);
     }
 };
 
@@ -104,7 +103,7 @@ TEST_F (CraftedState, FuzzerFindingsRestoreWithoutACrash)
         else
         {
             const auto text = juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()), (int) bytes.getSize());
-            fuzz::onSmallStack ([&] { processor.setGameState (text); });
+            fuzz::filterOnSmallStack (processor, text);
             EXPECT_EQ (processor.getGameState(), before.gameState) << file.getFileName();
         }
     }

@@ -21,7 +21,7 @@ protected:
 
     void filter (const juce::String& text)
     {
-        fuzz::onSmallStack ([&] { processor.setGameState (text); });
+        fuzz::filterOnSmallStack (processor, text);
     }
 };
 

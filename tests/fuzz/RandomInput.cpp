@@ -1,5 +1,7 @@
 #include "RandomInput.h"
 
+#include "CraftedStates.h"
+
 namespace fuzz
 {
 int between (Engine& engine, int low, int high)
@@ -289,14 +291,8 @@ juce::String randomStateXml (Engine& engine)
 juce::MemoryBlock frameXml (const juce::String& xmlText)
 {
     // The bytes up to the terminator: a String holding invalid UTF-8 may count them otherwise.
-    const auto utf8 = xmlText.toStdString();
-
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);   // "VC2!"
-    out.writeInt ((int) utf8.size());
-    out.write (utf8.data(), utf8.size());
-    out.writeByte (0);
-    return out.getMemoryBlock();
+    const auto blob = crafted::blobAround (xmlText.toStdString());
+    return { blob.data(), blob.size() };
 }
 
 juce::MemoryBlock randomStateBlob (Engine& engine, const std::vector<juce::MemoryBlock>& seeds)

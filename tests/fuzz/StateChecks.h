@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SmallStack.h"
 #include "core/HumpenflugProcessor.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,17 @@
 
 namespace fuzz
 {
+// The restore and the game-state filter, each on the small stack.
+inline void restoreOnSmallStack (HumpenflugProcessor& processor, const void* data, size_t size)
+{
+    onSmallStack ([&] { processor.setStateInformation (data, (int) size); });
+}
+
+inline void filterOnSmallStack (HumpenflugProcessor& processor, const juce::String& text)
+{
+    onSmallStack ([&] { processor.setGameState (text); });
+}
+
 // Everything a restore may change: the three parameters, the game-state text, the editor
 // width, and the blob the processor would save now (which also holds extra tree content).
 struct Snapshot

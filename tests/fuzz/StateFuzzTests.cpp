@@ -5,7 +5,6 @@
 #include "FuzzSettings.h"
 #include "RandomInput.h"
 #include "SeedBlobs.h"
-#include "SmallStack.h"
 #include "StateChecks.h"
 #include "core/ReaderLimits.h"
 
@@ -19,7 +18,7 @@ protected:
 
     void restore (const void* data, size_t size)
     {
-        fuzz::onSmallStack ([&] { processor.setStateInformation (data, (int) size); });
+        fuzz::restoreOnSmallStack (processor, data, size);
     }
 
     void restore (const juce::MemoryBlock& blob) { restore (blob.getData(), blob.getSize()); }
@@ -66,7 +65,7 @@ TEST_F (StateFuzz, RandomBlobsRestoreWhollyOrNotAtAll)
         {
             const auto original = fuzz::Snapshot::of (processor);
             HumpenflugProcessor other;
-            fuzz::onSmallStack ([&] { other.setStateInformation (original.saved.getData(), (int) original.saved.getSize()); });
+            fuzz::restoreOnSmallStack (other, original.saved.getData(), original.saved.getSize());
             const auto copy = fuzz::Snapshot::of (other);
             EXPECT_TRUE (copy.sameStateAs (original)) << copy << "\nvs " << original << "\nblob " << i << ": " << textOf (blob);
         }

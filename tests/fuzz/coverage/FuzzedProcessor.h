@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../SmallStack.h"
 #include "../StateChecks.h"
 
 #include <cstdint>

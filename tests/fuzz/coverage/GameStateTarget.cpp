@@ -8,12 +8,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     auto& processor = fuzz::fuzzedProcessor();
     const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) juce::jmin (size, (size_t) 1 << 20));
-    fuzz::onSmallStack ([&] { processor.setGameState (text); });
+    fuzz::filterOnSmallStack (processor, text);
 
     const auto stored = processor.getGameState();
     fuzz::requireThat (fuzz::isValidStoredGameState (stored), "invalid stored game state");
 
-    fuzz::onSmallStack ([&] { processor.setGameState (stored); });
+    fuzz::filterOnSmallStack (processor, stored);
 
     if (processor.getGameState() != stored)
         fuzz::requireThat (::testing::AssertionFailure() << stored << " became " << processor.getGameState(), "stored game state changed when filtered again");

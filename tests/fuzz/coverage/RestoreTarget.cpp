@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     // The fuzzer's own buffer, sized exactly, so that a read past its end is caught.
     auto& processor = fuzz::fuzzedProcessor();
-    fuzz::onSmallStack ([&] { processor.setStateInformation (data, (int) size); });
+    fuzz::restoreOnSmallStack (processor, data, size);
     fuzz::requireThat (fuzz::isValidState (processor), "invalid state after a restore");
     return 0;
 }
