@@ -55,8 +55,11 @@ export function renderHighscore(highlightId) {
 }
 
 // Measured from layout rectangles, fractions included: a rounded height could
-// leave the own row a fraction of a pixel outside the area.
+// leave the own row a fraction of a pixel outside the area. Always from the
+// unshifted list: the frame after a drawing and a change of the area's height
+// may both measure, in either order.
 function moveList(rowCount) {
+  resetShift();
   const list = els.hsScroll;
   const area = els.hsViewport.getBoundingClientRect();
   const me = list.querySelector('.hs-row.me');
@@ -88,10 +91,7 @@ export function followListAreaSize() {
     const height = els.hsViewport.getBoundingClientRect().height;
     if (height === areaHeight) return;
     areaHeight = height;
-    if (height > 0 && board.hsEntries.length) {
-      resetShift();
-      moveList(board.hsEntries.length);
-    }
+    if (height > 0 && board.hsEntries.length) moveList(board.hsEntries.length);
   }).observe(els.hsViewport);
 }
 

@@ -53,9 +53,12 @@ test('items that are no rows are skipped: start-up list and the own entry', asyn
   await throwUntilOutcome(page, DRAGS.hit, 2400);
   await jump(page, 5500, 500);
   await untilSettled(page, 4); // start-up list, marks, entry, marks
+  // The board comes back with the mark buttons of start-up: the list area's new height is
+  // measured first (the page clock stands), then the frame after the drawing measures again.
+  // Both measure from the unshifted list, so the own row stays in view.
+  await untilBoard(page, (v) => v.transform !== '', 'the list measured at its area\'s new height');
   await page.clock.runFor(50);
-  // The mark buttons take room from the list area; the list is measured again when it shrinks.
-  b = await untilBoard(page, (v) => v.tiers && v.ownRowInView, 'own row in view under the mark buttons');
+  b = await boardView(page);
   assert.deepEqual([b.shows, b.form, b.sub], [true, false, 'Du stehst auf Platz 21 - mit 41 Würfen.']);
   assert.deepEqual(b.rows, [...TWENTY_ROWS, '21.|Anna Muster|41 Würfe (me)']);
   assert.deepEqual([b.tiers, b.crawl, b.ownRowInView], [['[200]', '400'], null, true]);
