@@ -1,13 +1,13 @@
 set(HUMPENFLUG_CORE_SOURCES
     core/HumpenflugProcessor.cpp
     core/ParameterText.cpp
-    core/PlainJson.cpp
-    core/PlainXml.cpp
-    core/PluginState.cpp
-    core/ReaderLimits.cpp
     core/EventQueue.cpp
     core/ParallelResampler.cpp
     core/Renderer.cpp
     core/SincKernel.cpp
     core/SoundBank.cpp
-    core/TapSums.cpp)
+    core/TapSums.cpp
+    core/state/PluginState.cpp
+    core/state/PlainXml.cpp
+    core/state/PlainJson.cpp
+    core/state/ReaderLimits.cpp)

@@ -5,7 +5,7 @@
 #include "RandomInput.h"
 #include "SmallStack.h"
 #include "StateChecks.h"
-#include "core/ReaderLimits.h"
+#include "core/state/ReaderLimits.h"
 
 #include <cmath>
 #include <functional>

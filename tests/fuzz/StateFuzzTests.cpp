@@ -6,7 +6,7 @@
 #include "RandomInput.h"
 #include "SeedBlobs.h"
 #include "StateChecks.h"
-#include "core/ReaderLimits.h"
+#include "core/state/ReaderLimits.h"
 
 namespace
 {

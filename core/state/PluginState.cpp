@@ -1,6 +1,6 @@
 // Saving and restoring the plug-in state, and the game-state text the page reports.
 
-#include "HumpenflugProcessor.h"
+#include "core/HumpenflugProcessor.h"
 #include "PlainJson.h"
 #include "PlainXml.h"
 #include "ReaderLimits.h"
