@@ -65,6 +65,7 @@ private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createLayout();
     void resampleSounds (double sampleRate);
     void handleEvent (int index);
+    bool savesWithinReaderLimits (const juce::ValueTree& state) const;
 
     std::shared_ptr<hf::SoundBank> soundBank;
     std::array<juce::AudioBuffer<float>, hf::SoundBank::numSounds> resampledSounds;

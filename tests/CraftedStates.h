@@ -49,12 +49,24 @@ inline std::string referencesInOneValue (int references)
     return declaration + R"(<Humpenflug width="1234" note=")" + repeated ("&#252;", references) + R"("/>)";
 }
 
+// A game-state text in the document element's "game" attribute, escaped as the writer escapes it.
+inline std::string withGame (const std::string& escapedGame)
+{
+    return declaration + R"(<Humpenflug game=")" + escapedGame + R"(" width="1234"/>)";
+}
+
+// The save adds "game" to the document element and a "PARAM" element with "id" and "value" for
+// each of the three parameters: these are the counts of what it then writes.
+constexpr int elementsTheSaveAdds = 3;
+constexpr int attributesTheSaveAdds = 1 + 3 * 2;
+
 struct State
 {
     const char* kind;
     std::string xmlText;
     int width = 0;             // what a restore gives the editor width; 0: the restore is refused
     long lengthField = -1;     // the blob's length field; -1: the text's length
+    bool gameRefused = false;  // the restore goes on, but keeps the game-state text it had
 };
 
 // Every restored row but the cut ones stores width 1234, the refused rows hold it too where the
@@ -73,14 +85,31 @@ inline std::vector<State> states()
           declaration + R"(<Humpenflug game="{&quot;first&quot;: &quot;&lt;&amp;&gt;&apos;&#228;&#128512;&#1114111;&quot;}" width="1234"/>)", 1234 },
         { "foreign attributes and children, binary data", declaration + R"(<Humpenflug extra="1" base64:blob="3.AAAA" width="1234"><Notiz text="Prost"><Mehr/></Notiz></Humpenflug>)", 1234 },
         { "nesting at the limit", nestedBelowRoot (63), 1234 },
-        { "elements at the limit", elementsInAll (1024), 1234 },
-        { "attributes at the limit", attributesInAll (1024), 1234 },
+        { "elements at the limit once saved", elementsInAll (1024 - elementsTheSaveAdds), 1234 },
+        { "attributes at the limit once saved", attributesInAll (1024 - attributesTheSaveAdds), 1234 },
         { "references at the limit in one value", referencesInOneValue (256), 1234 },
+        { "characters the writer escapes, at the limit once saved", declaration + R"(<Humpenflug width="1234" note=")" + repeated ("^`", 128) + R"("/>)", 1234 },
+        { "game text with an emoji as one reference", withGame ("{&quot;credits&quot;: 120, &quot;first&quot;: &quot;&#128512;&quot;}"), 1234 },
+        { "game text whose references reach the limit once written",
+          withGame ("{&quot;first&quot;: &quot;" + repeated ("&#228;", 252) + "&quot;}"), 1234 },
         { "length field cut inside the closing tag", good, 1234, (long) good.size() - 5 },
         { "length field cut after a whole attribute of the document element", good, 960, (long) good.find (" width") },
         { "length field cut after an ampersand in the document element", good, 960, (long) good.find ("&quot;") + 1 },
         { "length field cut after a value's opening quote", good, 720, (long) good.find ("width=") + 7 },
         { "length field past a zero byte and garbage", good + std::string (1, '\0') + "<!DOCTYPE x [<!ENTITY a \"&a;\">]>&#x", 1234 },
+
+        // Restored but for the game text, which the writer would write back in a form that is
+        // read otherwise or refused.
+        { "game text with escapes that become references once written",
+          declaration + R"(<Humpenflug game='{"first": ")" + repeated ("\\u00e4", 253) + R"("}' width="1234"/>)", 1234, -1, true },
+        { "game text with characters the writer escapes, past the limit once written",
+          declaration + R"(<Humpenflug game='{"first": ")" + repeated ("^", 253) + R"("}' width="1234"/>)", 1234, -1, true },
+        { "game text with quotes the writer escapes, past the limit once written",
+          declaration + R"(<Humpenflug game='{"first": [)" + repeated (R"("x", )", 127) + R"("x"]}' width="1234"/>)", 1234, -1, true },
+        { "game text with a number the writer writes in a form its reader reads otherwise",
+          withGame ("{&quot;credits&quot;: 0.5e-308}"), 1234, -1, true },
+        { "game text of more than 16 KB once stored",
+          withGame ("{&quot;first&quot;: &quot;" + repeated ("a", 16384) + "&quot;}"), 1234, -1, true },
 
         // Refused: what the framework's reader would read otherwise than this check.
         { "closing tag with a quote, then deep nesting",
@@ -88,7 +117,12 @@ inline std::vector<State> states()
         { "nesting past the limit", nestedBelowRoot (64), 0 },
         { "nesting far past the limit", nestedBelowRoot (3000), 0 },
         { "elements past the limit", elementsInAll (1025), 0 },
+        { "elements past the limit once saved", elementsInAll (1025 - elementsTheSaveAdds), 0 },
         { "attributes past the limit", attributesInAll (1025), 0 },
+        { "attributes past the limit once saved", attributesInAll (1025 - attributesTheSaveAdds), 0 },
+        { "characters the writer escapes, past the limit once saved", declaration + R"(<Humpenflug width="1234" note=")" + repeated ("^`", 128) + R"(^"/>)", 0 },
+        { "decimal reference naming a surrogate", withGame ("{&quot;credits&quot;: 120, &quot;first&quot;: &quot;&#55357;x&quot;}"), 0 },
+        { "decimal reference naming the last surrogate", declaration + R"(<Humpenflug note="&#57343;" width="1234"/>)", 0 },
         { "references past the limit in one value", referencesInOneValue (257), 0 },
         { "comment", declaration + R"(<Humpenflug width="1234"><!-- <d> --></Humpenflug>)", 0 },
         { "comment before the document element", declaration + R"(<!-- x --><Humpenflug width="1234"/>)", 0 },

@@ -255,10 +255,46 @@ private:
         return true;
     }
 };
+// Well-formed UTF-8 as the Unicode standard defines it. The framework's strings can hold other
+// bytes: a surrogate written as a character reference, or bytes from outside.
+bool isWellFormedUtf8 (const juce::String& text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*> (text.toRawUTF8());
+
+    while (*p != 0)
+    {
+        const auto lead = *p++;
+
+        if (lead < 0x80)
+            continue;
+
+        // The allowed range of the second byte depends on the lead byte; the others are 80..BF.
+        int continuations = 0;
+        unsigned char low = 0x80, high = 0xbf;
+
+        if (lead >= 0xc2 && lead <= 0xdf)      continuations = 1;
+        else if (lead == 0xe0)                 { continuations = 2; low = 0xa0; }
+        else if (lead == 0xed)                 { continuations = 2; high = 0x9f; }
+        else if (lead >= 0xe1 && lead <= 0xef) continuations = 2;
+        else if (lead == 0xf0)                 { continuations = 3; low = 0x90; }
+        else if (lead == 0xf4)                 { continuations = 3; high = 0x8f; }
+        else if (lead >= 0xf1 && lead <= 0xf3) continuations = 3;
+        else                                   return false;
+
+        if (*p < low || *p > high)
+            return false;
+
+        for (++p; --continuations > 0; ++p)
+            if (*p < 0x80 || *p > 0xbf)
+                return false;
+    }
+
+    return true;
+}
 } // namespace
 
 bool isPlainJsonObject (const juce::String& text)
 {
-    return PlainJsonReader (text).read();
+    return isWellFormedUtf8 (text) && PlainJsonReader (text).read();
 }
 } // namespace hf

@@ -234,7 +234,9 @@ private:
         for (; q < end && isDigit (*q) && q - p < 2 + 7; ++q)
             codePoint = codePoint * 10 + (*q - '0');
 
-        if (q == p + 2 || q == end || *q != ';' || codePoint > 0x10ffff)
+        // A surrogate is no character: the reader would put bytes into the text that are not
+        // UTF-8, and the page could not read the state handed to it.
+        if (q == p + 2 || q == end || *q != ';' || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
             return false;
 
         p = q + 1;

@@ -14,7 +14,7 @@ namespace hf
 // - elements and attributes named with letters, digits and "_:.-"; a blank before each
 //   attribute; values in double or single quotes, holding no "<" and no raw control character,
 //   with "&" only as one of the five named entities or a decimal character reference of at
-//   most seven digits naming a character up to U+10FFFF;
+//   most seven digits naming a character up to U+10FFFF, not a surrogate;
 // - no text, comments, CDATA, processing instructions or document types; closing tags name
 //   the element they close.
 // In this form the framework's reader builds exactly the elements this check counts.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -73,11 +74,9 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
     if (! hf::hasUniquePropertyNames (state))
         return;
 
-    setGameState (state.getProperty (gameProperty).toString());
-
+    const auto gameText = state.getProperty (gameProperty).toString();
     const auto width = state.hasProperty (widthProperty) ? leadingInteger (state[widthProperty].toString())
                                                          : defaultEditorWidth;
-    editorWidth.store (juce::jlimit (minEditorWidth, maxEditorWidth, width));
 
     state.removeProperty (gameProperty, nullptr);
     state.removeProperty (widthProperty, nullptr);
@@ -97,19 +96,60 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
             child.removeProperty (valueProperty, nullptr);
     }
 
+    // A state that would save beyond what a restore takes would be lost at the next load.
+    if (! savesWithinReaderLimits (state))
+        return;
+
+    setGameState (gameText);
+    editorWidth.store (juce::jlimit (minEditorWidth, maxEditorWidth, width));
     valueTreeState.replaceState (state);
 }
 
-void HumpenflugProcessor::setGameState (const juce::String& text)
+bool HumpenflugProcessor::savesWithinReaderLimits (const juce::ValueTree& state) const
 {
-    if (! hf::isPlainJsonObject (text))
-        return;
+    // The save writes "game" and "width" on the document element. Each parameter takes the last
+    // child whose "id" names it, and writes its "value" there; one that no child names gets a
+    // "PARAM" child of its own with "id" and "value".
+    int elementsAdded = 0, attributesAdded = 2;
+
+    for (auto* parameter : getParameters())
+    {
+        const auto id = static_cast<const juce::AudioProcessorParameterWithID*> (parameter)->paramID;
+        juce::ValueTree taken;
+
+        for (const auto& child : state)
+            if (child[idProperty].toString() == id)
+                taken = child;
+
+        if (! taken.isValid())
+        {
+            ++elementsAdded;
+            attributesAdded += 2;
+        }
+        else if (! taken.hasProperty (valueProperty))
+        {
+            ++attributesAdded;
+        }
+    }
+
+    return hf::savesWithinReaderLimits (state, elementsAdded, attributesAdded);
+}
+
+namespace
+{
+// What the filter stores for a game-state text, or nothing when it refuses the text: the seven
+// keys in their order, written by the framework's JSON writer.
+std::optional<juce::String> storedGameState (const juce::String& text)
+{
+    // A report of megabytes would keep the message thread busy; a real one has a few hundred bytes.
+    if (text.getNumBytesAsUTF8() > (size_t) hf::maxGameStateBytes || ! hf::isPlainJsonObject (text))
+        return {};
 
     const auto parsed = juce::JSON::parse (text);
     const auto* source = parsed.getDynamicObject();
 
     if (source == nullptr)
-        return;
+        return {};
 
     auto filtered = juce::DynamicObject::Ptr (new juce::DynamicObject());
 
@@ -117,10 +157,29 @@ void HumpenflugProcessor::setGameState (const juce::String& text)
         if (source->hasProperty (key))
             filtered->setProperty (key, source->getProperty (key));
 
-    const auto stored = juce::JSON::toString (juce::var (filtered.get()), true);
+    auto stored = juce::JSON::toString (juce::var (filtered.get()), true);
+
+    // Saved, the text stands in one attribute value, with a reference for every quote and every
+    // character outside plain ASCII.
+    if (hf::referencesWhenWritten (stored) > hf::maxReferencesPerValue)
+        return {};
+
+    return stored;
+}
+} // namespace
+
+void HumpenflugProcessor::setGameState (const juce::String& text)
+{
+    const auto stored = storedGameState (text);
+
+    // Only a text that the filter gives back unchanged is kept, so that a saved state restores
+    // the same. The writer can write what its reader reads otherwise (a subnormal number comes
+    // back as 0, the largest ones as infinity) or what is past the limits above.
+    if (! stored.has_value() || storedGameState (*stored) != stored)
+        return;
 
     const juce::ScopedLock scope (stateLock);
-    gameState = stored;
+    gameState = *stored;
 }
 
 juce::String HumpenflugProcessor::getGameState() const

@@ -1,6 +1,7 @@
 #include "ReaderLimits.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -94,6 +95,41 @@ bool doubleWithinLimits (Chars& text)
     return extraExponent <= intMax;
 }
 
+// The characters the framework's XML writer writes as they are; it writes every other one as a
+// reference.
+bool isWrittenPlain (juce::juce_wchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+        || (c > 0 && c < 0x80 && std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\", (int) c) != nullptr);
+}
+
+struct WrittenCounts
+{
+    int elements = 0;
+    int attributes = 0;
+};
+
+// Adds the tree's elements and attributes to the counts; false as soon as a text property would
+// be written with too many references.
+bool countWrittenForm (const juce::ValueTree& tree, WrittenCounts& counts)
+{
+    ++counts.elements;
+    counts.attributes += tree.getNumProperties();
+
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+    {
+        const auto& value = tree[tree.getPropertyName (i)];
+
+        if (value.isString() && referencesWhenWritten (value.toString()) > maxReferencesPerValue)
+            return false;
+    }
+
+    for (const auto& child : tree)
+        if (! countWrittenForm (child, counts))
+            return false;
+
+    return true;
+}
 } // namespace
 
 XmlTextRange xmlTextOfStateBlob (const void* data, int sizeInBytes)
@@ -154,6 +190,23 @@ bool hasUniquePropertyNames (const juce::ValueTree& tree)
             return false;
 
     return true;
+}
+
+int referencesWhenWritten (const juce::String& value)
+{
+    int references = 0;
+
+    for (auto c = value.getCharPointer(); ! c.isEmpty();)
+        references += isWrittenPlain (c.getAndAdvance()) ? 0 : 1;
+
+    return references;
+}
+
+bool savesWithinReaderLimits (const juce::ValueTree& tree, int elementsAdded, int attributesAdded)
+{
+    WrittenCounts counts { elementsAdded, attributesAdded };
+
+    return countWrittenForm (tree, counts) && counts.elements <= maxElements && counts.attributes <= maxAttributes;
 }
 
 bool numberWithinReaderLimits (const juce::String& text)

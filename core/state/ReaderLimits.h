@@ -16,6 +16,11 @@
 // A saved state has four elements and eight attributes, its game-state text one object of seven
 // plain values: real states stay far inside these limits. Within them, restoring or refusing a
 // blob takes time in proportion to its size.
+//
+// The limits hold for what the plug-in writes as much as for what it reads: a restore is only
+// taken when the state it leaves saves within them (the save adds attributes and parameter
+// children, and the writer escapes characters that came in plain), and a game-state text only
+// when its written form does, so that every saved state restores again.
 namespace hf
 {
 constexpr int maxNestingDepth = 64;          // XML elements (the document element is level 1), JSON arrays and objects
@@ -23,6 +28,7 @@ constexpr int maxElements = 1024;            // in one XML document
 constexpr int maxAttributes = 1024;          // in one XML document
 constexpr int maxReferencesPerValue = 256;   // entities and character references in one attribute value
 constexpr int maxJsonValues = 1024;          // in one JSON text, arrays and objects included
+constexpr int maxGameStateBytes = 16384;     // a game-state text in UTF-8; a real one has a few hundred
 
 // The XML text the framework reads from a state blob (after the 8-byte header, as many bytes as
 // the length field declares and the blob holds), or an empty range when it reads none.
@@ -43,6 +49,15 @@ bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element);
 // True when no element of the tree carries two properties of one name: the restore's checks read
 // the first, and the framework may read another.
 bool hasUniquePropertyNames (const juce::ValueTree& tree);
+
+// How many character references the framework's XML writer writes for an attribute value: one
+// for each character outside the plain ASCII it writes as it is.
+int referencesWhenWritten (const juce::String& value);
+
+// True when the tree, written as XML after the save has added `elementsAdded` elements and
+// `attributesAdded` attributes, stays within the element and attribute limits, and none of its
+// text properties is written with more references than one value may hold.
+bool savesWithinReaderLimits (const juce::ValueTree& tree, int elementsAdded, int attributesAdded);
 
 // True when the framework's number reader (juce::String::getDoubleValue) reads the text
 // without overflowing its exponent.

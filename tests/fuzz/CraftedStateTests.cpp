@@ -52,12 +52,18 @@ TEST_F (CraftedState, EachKindIsRefusedOrRestored)
         }
 
         EXPECT_EQ (processor.editorWidth.load(), state.width) << state.kind;
+        if (state.gameRefused)
+            EXPECT_EQ (processor.getGameState(), before.gameState) << state.kind;
         EXPECT_TRUE (fuzz::isValidState (processor)) << state.kind;
+    }
+}
 
-        // What was restored saves and restores unchanged.
-        const auto restored = fuzz::Snapshot::of (processor);
-        restore (restored.saved.getData(), restored.saved.getSize());
-        EXPECT_EQ (fuzz::Snapshot::of (processor), restored) << state.kind;
+TEST_F (CraftedState, WhatEachKindRestoresSavesIntoAStateThatRestoresTheSame)
+{
+    for (const auto& state : crafted::states())
+    {
+        const auto blob = crafted::blobAround (state.xmlText, state.lengthField);
+        EXPECT_TRUE (fuzz::savesWhatRestoresTheSame (blob.data(), blob.size())) << state.kind;
     }
 }
 

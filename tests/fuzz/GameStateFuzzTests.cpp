@@ -25,6 +25,15 @@ protected:
     }
 };
 
+// The references the framework's XML writer writes for a text as an attribute value.
+int referencesInSavedAttribute (const juce::String& text)
+{
+    juce::XmlElement element ("x");
+    element.setAttribute ("v", text);
+    const auto written = element.toString (juce::XmlElement::TextFormat().withoutHeader().singleLine());
+    return written.length() - written.removeCharacters ("&").length();
+}
+
 bool isKnownKey (const juce::Identifier& name)
 {
     static const juce::StringArray keys { "credits", "throwCount", "nextTier", "muted", "first", "last", "contest" };
@@ -70,7 +79,8 @@ TEST_F (GameStateFuzz, OddTextsAreFilteredOrIgnored)
         EXPECT_EQ (processor.editorWidth.load(), before.width);
 
         // The stored form goes through the filter unchanged, as it does when the page hands
-        // it back.
+        // it back, and through a save and a restore.
+        EXPECT_TRUE (fuzz::gameStateSurvivesSaveAndRestore (processor)) << "text " << i << ": " << text;
         filter (stored);
         EXPECT_EQ (processor.getGameState(), stored) << "text " << i << ": " << text;
     }
@@ -138,7 +148,7 @@ TEST_F (GameStateFuzz, RefusesTextsPastTheReadersLimits)
         { R"({"credits":1.2345678901234567890123})", true },   // long fractions are rounded
         // The exponent is gathered in an int: four digits at most.
         { R"({"credits":1e9999})", true },
-        { R"({"credits":1E-0308})", true },
+        { R"({"credits":1E-0307})", true },
         { R"({"credits":1e10000})", false },
         { R"({"credits":1e2147483648})", false },
         // The reader takes whatever follows a minus as the first digit, the end included.
@@ -147,6 +157,18 @@ TEST_F (GameStateFuzz, RefusesTextsPastTheReadersLimits)
         { R"({"credits":-x99999999999999999})", false },
         { R"({"credits":"99999999999999999999999"})", true },  // digits in a string are text
         { R"({"first":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true },
+        // Numbers the writer writes in a form its reader reads otherwise: a subnormal one comes
+        // back as 0.
+        { R"({"credits":0.5e-308})", false },
+        // Saved, the text is one attribute value: its quotes and every character past ASCII
+        // become references, at most 256 (two quotes around the key, two around the name).
+        { "{\"first\":\"" + juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4"), 252) + "\"}", true },
+        { "{\"first\":\"" + juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4"), 253) + "\"}", false },
+        { "{\"first\":\"" + juce::String::repeatedString ("^", 253) + "\"}", false },
+        // The stored form ({"first": "..."}) of at most 16 KB.
+        { "{\"first\":\"" + juce::String::repeatedString ("a", hf::maxGameStateBytes - 13) + "\"}", true },
+        { "{\"first\":\"" + juce::String::repeatedString ("a", hf::maxGameStateBytes - 12) + "\"}", false },
+        { "{\"first\":\"" + juce::String::repeatedString ("a", 4 << 20) + "\"}", false },
     };
 
     for (const auto& c : cases)
@@ -190,6 +212,8 @@ TEST_F (GameStateFuzz, TakesOnlyThePlainFormOfJson)
         { "an escaped character 0", R"({"first":"a\u0000b"})", false },
         { "a lone high surrogate", R"({"first":"\ud83c"})", false },
         { "a lone low surrogate", R"({"first":"\udf7a"})", false },
+        { "a raw surrogate", "{\"first\":\"\xed\xa0\xbd\"}", false },
+        { "a raw surrogate pair", "{\"first\":\"\xed\xa0\xbc\xed\xbd\xba\"}", false },
         { "a short \\u escape", R"({"first":"\u12"})", false },
         { "a literal in capitals", R"({"muted":True})", false },
         { "a vertical tab between tokens", "{\"credits\":\v1}", false },
@@ -223,8 +247,13 @@ TEST_F (GameStateFuzz, TakesWhatTheFrameworksWriterWrites)
             case 5:
             {
                 juce::String text;
+                // Characters, surrogates apart: the framework's strings can hold those, the
+                // page's bridge cannot read them.
                 for (int i = fuzz::between (engine, 0, 12); --i >= 0;)
-                    text += juce::String::charToString ((juce::juce_wchar) (fuzz::chance (engine, 0.5) ? fuzz::between (engine, 1, 127) : fuzz::between (engine, 1, 0x10ffff)));
+                {
+                    const auto c = fuzz::chance (engine, 0.5) ? fuzz::between (engine, 1, 127) : fuzz::between (engine, 1, 0x10ffff - 0x800);
+                    text += juce::String::charToString ((juce::juce_wchar) (c < 0xd800 ? c : c + 0x800));
+                }
                 return text;
             }
             case 6:
@@ -253,6 +282,11 @@ TEST_F (GameStateFuzz, TakesWhatTheFrameworksWriterWrites)
 
         processor.setGameState (R"({"muted":"not yet"})");
         filter (written);
-        EXPECT_EQ (processor.getGameState(), written) << "case " << i;
+
+        // Taken unless the saved attribute value would carry too many references.
+        if (referencesInSavedAttribute (written) <= hf::maxReferencesPerValue)
+            EXPECT_EQ (processor.getGameState(), written) << "case " << i;
+        else
+            EXPECT_EQ (processor.getGameState(), R"({"muted": "not yet"})") << "case " << i;
     }
 }

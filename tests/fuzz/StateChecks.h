@@ -44,19 +44,6 @@ struct Snapshot
         return snapshot;
     }
 
-    // Same parameters, game state and width; the saved bytes may still differ, since the
-    // parameter tree keeps an out-of-range value text as it was restored. A restored value
-    // within the framework's float tolerance of the parameter's current one leaves it as it was,
-    // so values restored into processors that held different ones may differ by that much.
-    bool sameStateAs (const Snapshot& other) const
-    {
-        for (size_t i = 0; i < parameters.size(); ++i)
-            if (! juce::approximatelyEqual (parameters[i], other.parameters[i], juce::Tolerance<float>{}.withRelative (2.0f * std::numeric_limits<float>::epsilon())))
-                return false;
-
-        return gameState == other.gameState && width == other.width;
-    }
-
     bool operator== (const Snapshot& other) const
     {
         return parameters == other.parameters && gameState == other.gameState && width == other.width && saved == other.saved;
@@ -121,6 +108,56 @@ inline ::testing::AssertionResult isValidState (HumpenflugProcessor& processor)
     }
 
     return isValidStoredGameState (processor.getGameState());
+}
+
+// The text of a saved blob, for failure messages.
+inline std::string savedText (const juce::MemoryBlock& blob)
+{
+    return blob.getSize() > 9 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 9).substring (0, 3000).toStdString() : std::string();
+}
+
+// What a restore takes, the plug-in's own save gives back whole: the blob restored into a fresh
+// processor and saved (first), that restored into another fresh processor and saved again
+// (second): the two are the same bytes. A first save the restore refused would come back as the
+// fresh processor's own.
+inline ::testing::AssertionResult savesWhatRestoresTheSame (const void* data, size_t size)
+{
+    juce::MemoryBlock first, second;
+
+    {
+        HumpenflugProcessor processor;
+        restoreOnSmallStack (processor, data, size);
+        processor.getStateInformation (first);
+    }
+
+    {
+        HumpenflugProcessor processor;
+        restoreOnSmallStack (processor, first.getData(), first.getSize());
+        processor.getStateInformation (second);
+    }
+
+    if (first == second)
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "saved:   " << savedText (first) << "\nagain:   " << savedText (second);
+}
+
+// A game-state text the processor took saves into a blob that restores it unchanged into a
+// fresh processor, which saves the same blob.
+inline ::testing::AssertionResult gameStateSurvivesSaveAndRestore (HumpenflugProcessor& processor)
+{
+    juce::MemoryBlock saved, again;
+    processor.getStateInformation (saved);
+
+    HumpenflugProcessor other;
+    restoreOnSmallStack (other, saved.getData(), saved.getSize());
+    other.getStateInformation (again);
+
+    if (other.getGameState() == processor.getGameState() && saved == again)
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "stored " << processor.getGameState() << " came back as " << other.getGameState()
+                                         << "\nsaved:   " << savedText (saved) << "\nagain:   " << savedText (again);
 }
 
 } // namespace fuzz

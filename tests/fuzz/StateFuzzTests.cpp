@@ -60,15 +60,9 @@ TEST_F (StateFuzz, RandomBlobsRestoreWhollyOrNotAtAll)
             continue;
         }
 
-        // What was restored saves and restores unchanged into another processor.
-        if (++restored % 10 == 0)
-        {
-            const auto original = fuzz::Snapshot::of (processor);
-            HumpenflugProcessor other;
-            fuzz::restoreOnSmallStack (other, original.saved.getData(), original.saved.getSize());
-            const auto copy = fuzz::Snapshot::of (other);
-            EXPECT_TRUE (copy.sameStateAs (original)) << copy << "\nvs " << original << "\nblob " << i << ": " << textOf (blob);
-        }
+        // What was restored saves into a blob that restores the same.
+        ++restored;
+        EXPECT_TRUE (fuzz::savesWhatRestoresTheSame (blob.getData(), blob.getSize())) << "blob " << i << ": " << textOf (blob);
     }
 
     // The generators must reach both paths, or the test proves little.

@@ -270,6 +270,32 @@ TEST_F (HostTest, CraftedProjectStatesLeaveTheHostUpAndRefusedOnesChangeNothing)
     }
 }
 
+TEST_F (HostTest, WhatACraftedProjectStateRestoresTheNextLoadRestoresTheSame)
+{
+    // A project saved after loading a crafted state, loaded again into fresh instances: the
+    // state the host saves each time is the same, so nothing is lost at the second reopening.
+    for (const auto& state : crafted::states())
+    {
+        const auto crafted = hostStateAround (crafted::blobAround (state.xmlText, state.lengthField));
+        juce::MemoryBlock first, second;
+
+        auto loaded = host.createInstance();
+        ASSERT_NE (loaded, nullptr);
+        loaded->setStateInformation (crafted.getData(), (int) crafted.getSize());
+        loaded->getStateInformation (first);
+
+        auto reloaded = host.createInstance();
+        ASSERT_NE (reloaded, nullptr);
+        reloaded->setStateInformation (first.getData(), (int) first.getSize());
+        reloaded->getStateInformation (second);
+
+        EXPECT_EQ (first, second) << state.kind;
+
+        if (state.width != 0)
+            EXPECT_EQ (savedPluginXml (*reloaded)->getIntAttribute ("width"), state.width) << state.kind;
+    }
+}
+
 TEST_F (HostTest, TheWrappersOwnPartOfAProjectStateIsReadSafely)
 {
     ASSERT_NE (plugin, nullptr);

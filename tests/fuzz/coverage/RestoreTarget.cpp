@@ -1,7 +1,8 @@
 // Coverage-guided bad input for the state restore: any bytes as a state blob, restored into one
 // processor after another, on a thread with a small stack. The restore must not crash, overflow
-// that stack, read out of bounds or run into undefined behaviour, and must leave a valid state. (That an accepted state saves and restores unchanged
-// is the random test's part: it restores into a fresh processor each time.)
+// that stack, read out of bounds or run into undefined behaviour, and must leave a valid state;
+// and what it takes from a blob, restored into a fresh processor, saves into a blob that restores
+// the same.
 
 #include "FuzzedProcessor.h"
 
@@ -11,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& processor = fuzz::fuzzedProcessor();
     fuzz::restoreOnSmallStack (processor, data, size);
     fuzz::requireThat (fuzz::isValidState (processor), "invalid state after a restore");
+    fuzz::requireThat (fuzz::savesWhatRestoresTheSame (data, size), "a restored state saved into one that restores otherwise");
     return 0;
 }
