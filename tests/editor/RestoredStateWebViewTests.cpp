@@ -24,31 +24,43 @@ std::string blobWithFirstName (const char* xmlEscapedName)
                                 + R"(&quot;, &quot;last&quot;: &quot;Huber&quot;, &quot;contest&quot;: true}" width="960"/>)");
 }
 
-int stateEventsSince (int traceLinesBefore)
+// The page's state reports since a given trace length.
+juce::StringArray stateReportsSince (int traceLinesBefore)
 {
+    juce::StringArray reports;
     const auto lines = hftest::traceLines();
-    int count = 0;
 
     for (int i = traceLinesBefore; i < lines.size(); ++i)
         if (lines[i].startsWith ("state "))
-            ++count;
+            reports.add (lines[i]);
 
-    return count;
+    return reports;
+}
+
+// The page's first report comes from its bridge once the game has attached to the host.
+bool waitForThePageToAttach (int traceLinesBefore)
+{
+    return hftest::pumpUntil ([&] { return ! stateReportsSince (traceLinesBefore).isEmpty(); }, pageTimeoutMs);
+}
+
+juce::String evaluate (HumpenflugEditor& editor, const juce::String& script)
+{
+    std::optional<juce::String> answer;
+    hftest::findGameView (editor)->evaluateJavascript (script, [&] (juce::WebBrowserComponent::EvaluationResult result)
+    {
+        answer = result.getResult() != nullptr ? result.getResult()->toString() : juce::String ("(no result)");
+    });
+    hftest::pumpUntil ([&] { return answer.has_value(); }, pageTimeoutMs);
+    return answer.value_or ("(no answer)");
 }
 
 // What the page shows in its credits counter.
 juce::String shownCredits (HumpenflugEditor& editor)
 {
-    std::optional<juce::String> shown;
-    hftest::findGameView (editor)->evaluateJavascript ("document.getElementById('credits').textContent",
-                                                       [&] (juce::WebBrowserComponent::EvaluationResult result)
-                                                       {
-                                                           shown = result.getResult() != nullptr ? result.getResult()->toString()
-                                                                                                 : juce::String ("(no result)");
-                                                       });
-    hftest::pumpUntil ([&] { return shown.has_value(); }, pageTimeoutMs);
-    return shown.value_or ("(no answer)");
+    return evaluate (editor, "document.getElementById('credits').textContent");
 }
+
+bool hasDisplay() { return juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty(); }
 
 struct RestoredName
 {
@@ -65,7 +77,7 @@ class RestoredStateInWebView : public ::testing::TestWithParam<RestoredName>
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        if (! hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     }
 
@@ -81,9 +93,7 @@ TEST_P (RestoredStateInWebView, ThePageAttachesAndReportsItsState)
     const auto traceLinesBefore = hftest::traceLines().size();
     hftest::EditorWindow window (processor);
 
-    // The page's first report comes from its bridge once the game has attached to the host.
-    ASSERT_TRUE (hftest::pumpUntil ([&] { return stateEventsSince (traceLinesBefore) > 0; }, pageTimeoutMs))
-        << "the page never attached to its host";
+    ASSERT_TRUE (waitForThePageToAttach (traceLinesBefore)) << "the page never attached to its host";
 
     const auto stored = processor.getGameState();
     const auto state = juce::JSON::parse (stored);
@@ -93,11 +103,47 @@ TEST_P (RestoredStateInWebView, ThePageAttachesAndReportsItsState)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-    Names, RestoredStateInWebView,
+    SavedNames, RestoredStateInWebView,
     ::testing::Values (
         // A surrogate code point is no character: the state is refused, the game starts fresh.
         RestoredName { "surrogate code point", "&#55357;x", 0, "" },
         // A character beyond the first plane, as the writer writes it: one reference.
         RestoredName { "emoji", "&#128512;x", 120, "\xf0\x9f\x98\x80x" }),
     [] (const auto& rowInfo) { return juce::String (rowInfo.param.kind).replaceCharacter (' ', '_').toStdString(); });
+
+// The page writes a lone surrogate in its report as a JSON escape; the report is refused whole, so
+// the stored state stays one that the next editor's page takes.
+TEST (ReportedStateInWebView, ANameWithALoneSurrogateLeavesARestorableState)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+
+    HumpenflugProcessor processor;
+    processor.setGameState (R"({"credits": 120, "throwCount": 9, "nextTier": 200, "muted": false, "first": "Resi", "last": "Huber", "contest": true})");
+    juce::MemoryBlock saved;
+
+    {
+        const auto traceLinesBefore = hftest::traceLines().size();
+        hftest::EditorWindow window (processor);
+        ASSERT_TRUE (waitForThePageToAttach (traceLinesBefore));
+
+        // Sent as the bridge sends its reports.
+        evaluate (window.editor(), "window.__JUCE__.backend.emitEvent('state', { json: JSON.stringify({ credits: 160, throwCount: 10,"
+                                   " nextTier: 200, muted: false, first: 'Resi\\ud83d', last: 'Huber', contest: true }) }); true");
+        ASSERT_TRUE (hftest::pumpUntil ([&] { return stateReportsSince (traceLinesBefore).joinIntoString ("\n").contains ("160"); },
+                                        pageTimeoutMs));
+
+        const auto state = juce::JSON::parse (processor.getGameState());
+        EXPECT_EQ ((int) state["credits"], 120) << processor.getGameState();
+        EXPECT_EQ (state["first"].toString(), "Resi") << processor.getGameState();
+        processor.getStateInformation (saved);
+    }
+
+    HumpenflugProcessor next;
+    next.setStateInformation (saved.getData(), (int) saved.getSize());
+    const auto traceLinesBefore = hftest::traceLines().size();
+    hftest::EditorWindow window (next);
+    ASSERT_TRUE (waitForThePageToAttach (traceLinesBefore)) << "the page never attached to its host";
+    EXPECT_EQ (shownCredits (window.editor()), "120");
+}
 } // namespace
