@@ -1,7 +1,7 @@
-// A restored plug-in state in the real web view (WebKitGTK): whatever game text a saved state
-// carries, the page that the editor opens attaches to its host and reports its state. The game
-// text reaches the page inside the web view's start-up script, which the web engine drops whole
-// when it is not well-formed UTF-8: no bridge, no saved progress, no events.
+// Saved game texts in the real web view (WebKitGTK): whatever game text a restored state carries,
+// and whatever name the page reports, the page that the editor opens attaches to its host and
+// reports its state. The game text reaches the page inside the web view's start-up script, which
+// the web engine drops whole when it is not well-formed UTF-8: no bridge, no saved progress.
 
 #include "EditorTestSupport.h"
 #include "WebViewSupport.h"
