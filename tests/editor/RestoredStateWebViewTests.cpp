@@ -45,13 +45,14 @@ bool waitForThePageToAttach (int traceLinesBefore)
 
 juce::String evaluate (HumpenflugEditor& editor, const juce::String& script)
 {
-    std::optional<juce::String> answer;
-    hftest::findGameView (editor)->evaluateJavascript (script, [&] (juce::WebBrowserComponent::EvaluationResult result)
+    // Shared: an answer that comes after the time is up must not write into a finished call.
+    auto answer = std::make_shared<std::optional<juce::String>>();
+    hftest::findGameView (editor)->evaluateJavascript (script, [answer] (juce::WebBrowserComponent::EvaluationResult result)
     {
-        answer = result.getResult() != nullptr ? result.getResult()->toString() : juce::String ("(no result)");
+        *answer = result.getResult() != nullptr ? result.getResult()->toString() : juce::String ("(no result)");
     });
-    hftest::pumpUntil ([&] { return answer.has_value(); }, pageTimeoutMs);
-    return answer.value_or ("(no answer)");
+    hftest::pumpUntil ([&] { return answer->has_value(); }, pageTimeoutMs);
+    return answer->value_or ("(no answer)");
 }
 
 // What the page shows in its credits counter.
