@@ -181,6 +181,7 @@ TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
     for (const bool afterLoading : { false, true })
     {
         SCOPED_TRACE (afterLoading ? "killed after the page loaded" : "killed before the page loaded");
+        const auto since = hftest::traceLines().size();
         hftest::EditorWindow window (processor);
         auto& editor = window.editor();
 
@@ -189,9 +190,12 @@ TEST_F (EditorWithWebView, AKilledWebEngineLeavesEditorAndAudioWorking)
         if (auto* peer = editor.getPeer())
             peer->performAnyPendingRepaintsNow();
 
+        // The view also shows for the blank page that the engine loads first: only the page's own
+        // report tells that the game page runs.
         if (afterLoading)
         {
             ASSERT_TRUE (waitForVisiblePage (editor));
+            ASSERT_TRUE (waitForStateEvents (since, 1));
         }
 
         const auto helpers = hftest::webViewHelperProcesses();

@@ -72,20 +72,23 @@ close_window() {
 start "$work/first.trace"
 grep -q '^state .*\\"muted\\":false' "$work/first.trace" || fail "a fresh game is not muted"
 
-# The page's mute button sits in the bottom right corner of the game: window border 4, game
-# margin 10 and footer 76 px, button centre 29 px inside.
-# The view shows once the page has loaded, which may come a moment after its first report: until
-# a click reaches the page (it answers with "music" events), click again. On a busy machine the
-# answer can take seconds, and a second click before it would switch the sound back on: give
-# each click 8 s.
+# The view shows once the page has loaded, which may come a moment after its first report, and a
+# click before that is lost. A click in the middle of the game changes nothing but starting the
+# music, which the page answers with a "music" event: click there until the page answers, however
+# long that takes on a busy machine, then press the mute button once. (Clicking the mute button
+# itself again after a late answer would switch the sound back on.)
 page_answered() { grep -q '^music ' "$work/first.trace"; }
 tries=0
 until page_answered; do
-    tries=$((tries + 1)); [ $tries -le 10 ] || fail "clicks do not reach the page"
-    click $((wx + ww - 43)) $((wy + wh - 109))
+    tries=$((tries + 1)); [ $tries -le 120 ] || fail "clicks do not reach the page"
+    click $((wx + ww / 2)) $((wy + wh / 2))
     i=0
-    until page_answered || [ $i -ge 80 ]; do i=$((i + 1)); sleep 0.1; done
+    until page_answered || [ $i -ge 10 ]; do i=$((i + 1)); sleep 0.1; done
 done
+
+# The page's mute button sits in the bottom right corner of the game: window border 4, game
+# margin 10 and footer 76 px, button centre 29 px inside.
+click $((wx + ww - 43)) $((wy + wh - 109))
 wait_for_line "$work/first.trace" '^state .*\\"muted\\":true' 1
 close_window
 
