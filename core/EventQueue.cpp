@@ -3,8 +3,16 @@
 
 #include "HumpenflugProcessor.h"
 
+#include <cmath>
+
+// A NaN or infinite gain is refused, never queued: the renderer multiplies every sample of a
+// voice or of the music by it. The builders check before they clamp, as jlimit lets NaN through
+// and would turn infinity into full volume.
 void HumpenflugProcessor::pushEvent (const AudioEvent& event)
 {
+    if (! std::isfinite (event.gain))
+        return;
+
     const juce::ScopedLock scope (eventLock);
     const auto write = eventFifo.write (1);
 
@@ -14,13 +22,16 @@ void HumpenflugProcessor::pushEvent (const AudioEvent& event)
 
 void HumpenflugProcessor::setMusic (bool on, float gain)
 {
+    if (! std::isfinite (gain))
+        return;
+
     pushEvent ({ on ? AudioEvent::musicOn : AudioEvent::musicOff, 0, juce::jlimit (0.0f, 1.0f, gain) });
 }
 
 void HumpenflugProcessor::playSound (int sound, float gain)
 {
     // The music only starts and stops through setMusic.
-    if (sound < 0 || sound >= hf::numSounds || sound == hf::musicSound)
+    if (sound < 0 || sound >= hf::numSounds || sound == hf::musicSound || ! std::isfinite (gain))
         return;
 
     pushEvent ({ AudioEvent::playEffect, sound, juce::jlimit (0.0f, 1.0f, gain) });

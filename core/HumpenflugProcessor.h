@@ -37,7 +37,8 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
-    // Event queue: written on the message thread, read at the start of every audio block.
+    // Event queue: written on the message thread, read at the start of every audio block. Gains
+    // are clamped to 0..1; a NaN or infinite one queues nothing.
     void pushEvent (const AudioEvent& event);
     void setMusic (bool on, float gain);
     void playSound (int sound, float gain);

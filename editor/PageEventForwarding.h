@@ -5,7 +5,8 @@
 class HumpenflugProcessor;
 
 // The page's three events, turned into queued sound requests and stored game state. Each is
-// traced first; a missing payload property reads as 0, false or the empty text.
+// traced first; a missing payload property reads as 0, false or the empty text, and so does a
+// volume that is no finite number.
 namespace hf
 {
 void forwardSfxEvent (HumpenflugProcessor& processor, const juce::var& payload);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -98,6 +99,33 @@ TEST_F (EventQueue, BuildersClampGainsAndRefuseOtherSounds)
         EXPECT_EQ (events[0].type, c.queued->type) << c.name;
         EXPECT_EQ (events[0].sound, c.queued->sound) << c.name;
         EXPECT_FLOAT_EQ (events[0].gain, c.queued->gain) << c.name;
+    }
+}
+
+TEST_F (EventQueue, NonFiniteGainsQueueNothing)
+{
+    const std::pair<const char*, std::function<void (HumpenflugProcessor&, float)>> entries[] = {
+        { "effect", [] (auto& p, float gain) { p.playSound (1, gain); } },
+        { "music on", [] (auto& p, float gain) { p.setMusic (true, gain); } },
+        { "music off", [] (auto& p, float gain) { p.setMusic (false, gain); } },
+        { "event", [] (auto& p, float gain) { p.pushEvent ({ AudioEvent::musicOn, 0, gain }); } },
+    };
+
+    for (const auto& [name, push] : entries)
+    {
+        HumpenflugProcessor p;
+
+        for (const auto gain : { std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity() })
+        {
+            push (p, gain);
+            EXPECT_EQ (Inspector::pendingCount (p), 0) << name << " " << gain;
+        }
+
+        // The same entry with a finite gain does queue.
+        push (p, 0.5f);
+        EXPECT_EQ (Inspector::pendingCount (p), 1) << name;
     }
 }
 

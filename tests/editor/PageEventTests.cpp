@@ -4,8 +4,12 @@
 #include "EditorTestSupport.h"
 
 #include "core/ProcessorInspector.h"
+#include "core/TestSupport.h"
 #include "editor/GameViewOptions.h"
 #include "editor/PageEventForwarding.h"
+
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -29,6 +33,62 @@ struct EventCase
     const char* json;
     std::vector<ExpectedEvent> queued;
 };
+
+// An event payload as the bridge may hand it over, with any value as its volume: NaN and
+// infinity too, which JSON text cannot carry.
+juce::var payloadWithVolume (const juce::Identifier& name, const juce::var& value, const juce::var& vol)
+{
+    auto* object = new juce::DynamicObject();
+    object->setProperty (name, value);
+    object->setProperty ("vol", vol);
+    return juce::var (object);
+}
+
+// A bank whose sounds are all half a second of a steady 0.5 at 48 kHz: a processor prepared
+// with it at that rate resamples next to nothing, and any gain above 0 is heard in the first
+// block. (Building a bank decodes the compiled-in sounds before they are replaced: once per test.)
+std::shared_ptr<hf::SoundBank> steadyBank()
+{
+    auto bank = std::make_shared<hf::SoundBank>();
+    for (size_t i = 0; i < bank->sounds.size(); ++i)
+    {
+        bank->sounds[i].setSize (2, 24000);
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (bank->sounds[i].getWritePointer (ch), 0.5f, 24000);
+        bank->sampleRates[i] = 48000.0;
+    }
+    return bank;
+}
+
+std::unique_ptr<HumpenflugProcessor> preparedWith (std::shared_ptr<hf::SoundBank> bank)
+{
+    auto p = std::make_unique<HumpenflugProcessor>();
+    Inspector::useBank (*p, std::move (bank));
+    p->prepareToPlay (48000.0, 512);
+    return p;
+}
+
+struct Rendered
+{
+    bool finite = true, silent = true;
+};
+
+Rendered renderBlocks (HumpenflugProcessor& p, int numBlocks)
+{
+    Rendered result;
+    for (int block = 0; block < numBlocks; ++block)
+    {
+        const auto out = hftest::process (p, 512);
+        for (int ch = 0; ch < out.getNumChannels(); ++ch)
+            for (int i = 0; i < out.getNumSamples(); ++i)
+            {
+                const auto sample = out.getSample (ch, i);
+                result.finite = result.finite && std::isfinite (sample);
+                result.silent = result.silent && juce::exactlyEqual (sample, 0.0f);
+            }
+    }
+    return result;
+}
 
 class PageEventForwarding : public ::testing::Test
 {
@@ -79,6 +139,82 @@ TEST_F (PageEventForwarding, PayloadsBecomeQueuedRequests)
             EXPECT_EQ (queued[i].type, c.queued[i].type);
             EXPECT_EQ (queued[i].sound, c.queued[i].sound);
             EXPECT_FLOAT_EQ (queued[i].gain, c.queued[i].gain);
+        }
+    }
+}
+
+TEST_F (PageEventForwarding, OnlyAFiniteVolumeReachesTheAudio)
+{
+    constexpr auto nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr auto inf = std::numeric_limits<double>::infinity();
+
+    juce::var array;
+    array.append (0.6);
+
+    auto* object = new juce::DynamicObject();
+    object->setProperty ("vol", 0.6);
+
+    struct Case
+    {
+        const char* name;
+        juce::var vol;
+        float gain;   // queued, for the effect and for the music alike
+    };
+
+    const Case cases[] = {
+        { "number", 0.6, 0.6f },
+        { "text", "0.6", 0.6f },
+        { "NaN as text", "nan", 0.0f },
+        { "NaN as padded text", " NaN laut", 0.0f },
+        { "infinity as text", "inf", 0.0f },
+        { "minus infinity as text", "-inf", 0.0f },
+        { "infinity as a word", "Infinity", 0.0f },
+        { "text beyond a double", "1e400", 0.0f },
+        { "endless exponent", "1e99999999999999999999", 0.0f },
+        { "endless negative exponent", "0.5e-99999999999999999999", 0.0f },
+        { "endless exponent after many digits", "10000000000000000000000e2147483640", 0.0f },
+        { "NaN", nan, 0.0f },
+        { "infinity", inf, 0.0f },
+        { "minus infinity", -inf, 0.0f },
+        { "beyond a float", 1.0e300, 1.0f },
+        { "true", true, 1.0f },
+        { "false", false, 0.0f },
+        { "array", array, 0.0f },
+        { "object", juce::var (object), 0.0f },
+        { "void", juce::var(), 0.0f },
+        { "int64", (juce::int64) 1 << 40, 1.0f },
+    };
+
+    struct Forwarding
+    {
+        const char* name;
+        void (*forward) (HumpenflugProcessor&, const juce::var&);
+        juce::Identifier property;
+        juce::var value;
+    };
+
+    const Forwarding forwardings[] = {
+        { "sfx", hf::forwardSfxEvent, "key", "gulp" },
+        { "music", hf::forwardMusicEvent, "on", true },
+    };
+
+    const auto bank = steadyBank();
+
+    for (const auto& f : forwardings)
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (f.name) + ": " + c.name);
+            auto p = preparedWith (bank);
+            f.forward (*p, payloadWithVolume (f.property, f.value, c.vol));
+
+            const auto queued = Inspector::pendingEvents (*p);
+            ASSERT_EQ (queued.size(), 1u);
+            EXPECT_FLOAT_EQ (queued[0].gain, c.gain);
+
+            const auto rendered = renderBlocks (*p, 4);
+            EXPECT_TRUE (rendered.finite);
+            EXPECT_EQ (rendered.silent, ! (c.gain > 0.0f));
         }
     }
 }
