@@ -35,7 +35,9 @@ configure_sanitized "$root" "$build" "$sanitize" -DCMAKE_C_COMPILER=clang -DCMAK
 
 cmake --build "$build" --target humpenflug_fuzz_restore humpenflug_fuzz_game_state humpenflug_fuzz_seeds
 
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1"
+# The checks build fresh processors for every input they take: keeping freed memory instead of
+# handing it back to the system spares the allocator seconds-long stalls on a busy machine.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:allocator_release_to_os_interval_ms=-1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 seeds="$build/seeds"

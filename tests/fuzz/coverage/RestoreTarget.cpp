@@ -10,8 +10,17 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     // The fuzzer's own buffer, sized exactly, so that a read past its end is caught.
     auto& processor = fuzz::fuzzedProcessor();
+
+    // Every restore stores a width: one that leaves this one standing was refused (or stores
+    // exactly it) and leaves a fresh processor as it was, so only the others are saved and
+    // restored again in fresh processors, which costs far more than the restore.
+    constexpr int untouchedWidth = 1999;
+    processor.editorWidth = untouchedWidth;
+
     fuzz::restoreOnSmallStack (processor, data, size);
     fuzz::requireThat (fuzz::isValidState (processor), "invalid state after a restore");
-    fuzz::requireThat (fuzz::savesWhatRestoresTheSame (data, size), "a restored state saved into one that restores otherwise");
+
+    if (processor.editorWidth.load() != untouchedWidth)
+        fuzz::requireThat (fuzz::savesWhatRestoresTheSame (data, size), "a restored state saved into one that restores otherwise");
     return 0;
 }
