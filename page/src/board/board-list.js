@@ -95,9 +95,9 @@ export function measureAtAreaHeight() {
   if (height > 0 && board.hsEntries.length) moveList(board.hsEntries.length);
 }
 
-// Changes the page does not make itself come with the engine's rendering
-// updates. An engine without ResizeObserver keeps the one measurement after
-// each drawing and after the tier buttons.
+// Changes the page does not make itself (a keyboard, the window) are seen at
+// the engine's rendering updates. An engine without ResizeObserver keeps the
+// measurements after each drawing and after the tier buttons.
 export function followListAreaSize() {
   if (typeof ResizeObserver !== 'function') return;
   new ResizeObserver(measureAtAreaHeight).observe(els.hsViewport);
