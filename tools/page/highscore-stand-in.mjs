@@ -19,6 +19,12 @@
 //   'not-ok'    { ok: false }, with options.error as its `error` text when given
 //   'bad-rows'  the proper answer with items that are no rows mixed into its list of rows (null, a
 //               number, a text, an array, true)
+//   'unprintable-fields'
+//               the proper answer with values that cannot be turned into text ({ "toString": 1 }): as
+//               the mark of a list or entry and the rank of an entry, one more mark among the marks,
+//               and rows holding it in one shown field each (rank, a name, throws) mixed into the list
+//               of rows as 'bad-rows' mixes its items
+//   'huge-list' the proper answer with its list of rows lengthened to HUGE_LIST_ROWS rows
 //   'refused'   the port is closed: connections are refused until failWith(null)
 // options.action ('list', 'tiers' or 'entry') limits a failure to that kind of request. Preflights
 // (OPTIONS) always answer, so that the failure the page sees is the one asked for.
@@ -40,8 +46,15 @@ import { parseArgs } from 'node:util';
 export const SERVICE_PATH = '/humpenflug/highscore.php';
 const HOST = '127.0.0.1';
 const MAX_BODY_BYTES = 64 * 1024;
-const FAILURE_MODES = ['hang', 'status', 'not-json', 'not-ok', 'bad-rows', 'refused'];
+const FAILURE_MODES = ['hang', 'status', 'not-json', 'not-ok', 'bad-rows', 'unprintable-fields', 'huge-list', 'refused'];
 const NOT_ROWS = [null, 5, 'x', [], true];
+// In a browser, String() of this object throws: its toString is no function.
+const UNPRINTABLE = { toString: 1 };
+const UNPRINTABLE_ROWS = ['rank', 'firstname', 'lastname', 'throws'].map((field) => ({
+  id: 0, rank: 0, firstname: 'Kein', lastname: 'Text', throws: 1, [field]: UNPRINTABLE,
+}));
+// Well past the arguments one call takes in Chromium (some 130,000), yet quick enough to lay out.
+export const HUGE_LIST_ROWS = 200000;
 
 // The lists of all marks. Rows keep the order they were entered in among equal throws; a list is
 // shown fewest throws first with its rank as the place in that order.
@@ -152,6 +165,31 @@ function withBadRows(json) {
   return Array.isArray(json.entries) ? { ...json, entries: mixedWith(NOT_ROWS, json.entries) } : json;
 }
 
+function withUnprintableFields(json) {
+  const out = { ...json };
+  if ('tier' in json) out.tier = UNPRINTABLE;
+  if ('rank' in json) out.rank = UNPRINTABLE;
+  if (Array.isArray(json.tiers)) out.tiers = [...json.tiers, UNPRINTABLE];
+  if (Array.isArray(json.entries)) out.entries = mixedWith(UNPRINTABLE_ROWS, json.entries);
+  return out;
+}
+
+// The rows after the proper ones continue their ranks.
+function withHugeList(json) {
+  if (!Array.isArray(json.entries)) return json;
+  const entries = json.entries.slice();
+  for (let rank = entries.length + 1; rank <= HUGE_LIST_ROWS; rank++) {
+    entries.push({ id: 1e6 + rank, rank, firstname: 'Gast', lastname: `Nr. ${rank}`, throws: 1000 });
+  }
+  return { ...json, entries };
+}
+
+const ALTERED_ANSWERS = {
+  'bad-rows': withBadRows,
+  'unprintable-fields': withUnprintableFields,
+  'huge-list': withHugeList,
+};
+
 function readBody(req) {
   return new Promise((resolveBody, reject) => {
     const chunks = [];
@@ -205,7 +243,8 @@ export async function startStandIn({ seed = {}, onRequest } = {}) {
       }
     }
     const [status, proper] = answer(boards, action, url, body);
-    const json = failing && failure.mode === 'bad-rows' ? withBadRows(proper) : proper;
+    const alter = failing && ALTERED_ANSWERS[failure.mode];
+    const json = alter ? alter(proper) : proper;
     if (held && held.action === action) {
       held.answers.push(() => send(res, status, json));
       return undefined;

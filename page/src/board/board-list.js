@@ -46,7 +46,10 @@ export function renderHighscore(highlightId) {
     list.append(part('hs-empty', EMPTY_LIST));
     return;
   }
-  list.append(...board.hsEntries.map((e) => row(e, highlightId)));
+  // One row at a time: a long list spread into one call overflows the stack.
+  const rows = document.createDocumentFragment();
+  for (const entry of board.hsEntries) rows.appendChild(row(entry, highlightId));
+  list.appendChild(rows);
   const thisDrawing = drawing;
   // Measured once the new rows are laid out.
   requestAnimationFrame(() => {
@@ -82,17 +85,22 @@ function moveList(rowCount) {
 // arrive with an answer of their own, an on-screen keyboard comes or goes, the
 // window is resized. The shown rows are measured again at once, so the own row
 // stays in view and the crawl still reaches the last row. A hidden area (the
-// form, a closed board) has no height and is left alone. An engine without
-// ResizeObserver keeps the one measurement after each drawing.
+// form, a closed board) has no height and is left alone.
+let measuredAreaHeight = 0;
+
+export function measureAtAreaHeight() {
+  const height = els.hsViewport.getBoundingClientRect().height;
+  if (height === measuredAreaHeight) return;
+  measuredAreaHeight = height;
+  if (height > 0 && board.hsEntries.length) moveList(board.hsEntries.length);
+}
+
+// Changes the page does not make itself (a keyboard, the window) are seen at
+// the engine's rendering updates. An engine without ResizeObserver keeps the
+// measurements after each drawing and after the tier buttons.
 export function followListAreaSize() {
   if (typeof ResizeObserver !== 'function') return;
-  let areaHeight = 0;
-  new ResizeObserver(() => {
-    const height = els.hsViewport.getBoundingClientRect().height;
-    if (height === areaHeight) return;
-    areaHeight = height;
-    if (height > 0 && board.hsEntries.length) moveList(board.hsEntries.length);
-  }).observe(els.hsViewport);
+  new ResizeObserver(measureAtAreaHeight).observe(els.hsViewport);
 }
 
 // A list answer becomes the shown mark and rows; returns the mark.

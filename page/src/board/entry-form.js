@@ -5,9 +5,9 @@ import { game, board } from '../globals.js';
 import { els, setHeading } from './board-elements.js';
 import {
   BOARD_TITLE, FOOT_START, FOOT_CONTINUE, FOOT_FORM, NAMES_MISSING, ENTRY_FAILED, SERVICE_SAID_NO,
-  SUBMIT_LABEL, SUBMIT_BUSY, tierLabel, formTitle, formSubtitle, placeSubtitle,
+  SUBMIT_LABEL, SUBMIT_BUSY, tierLabel, formTitle, formSubtitle, placeSubtitle, listSubtitle,
 } from './board-texts.js';
-import { entryBody, isOk, requestEntry } from './request.js';
+import { entryBody, isOk, isPrintable, requestEntry } from './request.js';
 import {
   renderHighscore, showHighscoreLayer, hideHighscoreLayer, showListArea, takeList,
 } from './board-list.js';
@@ -28,13 +28,15 @@ export function submitScore(person, tier, onError, throws = game.throwsAtWin) {
   };
   return requestEntry(entryBody(person, throws, game.credits, tier)).then((answer) => {
     if (!isOk(answer)) {
-      failed(new Error(answer && answer.error ? String(answer.error) : SERVICE_SAID_NO));
+      failed(new Error(answer && answer.error && isPrintable(answer.error) ? String(answer.error) : SERVICE_SAID_NO));
       return;
     }
     game.hsIdentity = person;
     const shown = takeList(answer, tier);
     showListArea();
-    setHeading(tierLabel(shown), placeSubtitle(answer.rank, throws), FOOT_CONTINUE);
+    // A place that cannot be shown leaves the list's own subtitle.
+    const subtitle = isPrintable(answer.rank) ? placeSubtitle(answer.rank, throws) : listSubtitle(shown);
+    setHeading(tierLabel(shown), subtitle, FOOT_CONTINUE);
     showHighscoreLayer();
     renderHighscore(answer.id);
     loadTierList();

@@ -54,16 +54,37 @@ export function requestEntry(body) {
   return hsFetch({ method: 'POST', body });
 }
 
+// Whether a value from an answer can be turned into text. An object from JSON
+// whose own `toString` is no function (or an array holding one) makes String()
+// and every text built from it throw.
+export function isPrintable(value) {
+  try {
+    String(value);
+    return true;
+  } catch (err) {
+    return false;
+  }
+}
+
+// The fields a row shows.
+const ROW_FIELDS = ['rank', 'firstname', 'lastname', 'throws'];
+
 function isRow(item) {
-  return item !== null && typeof item === 'object' && !Array.isArray(item);
+  return item !== null && typeof item === 'object' && !Array.isArray(item)
+    && ROW_FIELDS.every((field) => isPrintable(item[field]));
 }
 
 // A list answer's mark and rows, with the fallbacks for missing fields. Items
-// that are no rows are dropped: they could not be drawn, and the crawl counts
-// the rows drawn.
+// that are no rows, or rows with a field that cannot be shown, are dropped:
+// they could not be drawn, and the crawl counts the rows drawn.
 export function listOf(answer, requestedTier) {
   return {
-    tier: answer.tier || requestedTier,
+    tier: (isPrintable(answer.tier) && answer.tier) || requestedTier,
     entries: Array.isArray(answer.entries) ? answer.entries.filter(isRow) : [],
   };
+}
+
+// The marks of a tiers answer that can be shown on a button.
+export function tiersOf(answer) {
+  return Array.isArray(answer.tiers) ? answer.tiers.filter(isPrintable) : [];
 }

@@ -3,12 +3,12 @@
 
 import { board } from '../globals.js';
 import { els } from './board-elements.js';
-import { isOk, requestList, requestTiers } from './request.js';
-import { renderHighscore, takeListAndSubtitle } from './board-list.js';
+import { isOk, requestList, requestTiers, tiersOf } from './request.js';
+import { renderHighscore, takeListAndSubtitle, measureAtAreaHeight } from './board-list.js';
 
 const ignore = () => {};
 
-export function renderTierButtons() {
+function drawTierButtons() {
   const box = els.hsTiers;
   box.replaceChildren();
   const tiers = board.hsTierList;
@@ -28,19 +28,26 @@ export function renderTierButtons() {
   box.hidden = false;
 }
 
+// The buttons take room from the list area (or give it back): the shown rows
+// are measured at once, not only at the engine's next rendering update.
+export function renderTierButtons() {
+  drawTierButtons();
+  measureAtAreaHeight();
+}
+
 export function showTier(tier) {
   return requestList(tier).then((answer) => {
     if (!isOk(answer)) return;
     takeListAndSubtitle(answer, tier);
-    renderTierButtons();
     renderHighscore();
+    renderTierButtons();
   }, ignore);
 }
 
 export function loadTierList() {
   return requestTiers().then((answer) => {
     if (!isOk(answer)) return;
-    board.hsTierList = Array.isArray(answer.tiers) ? answer.tiers : [];
+    board.hsTierList = tiersOf(answer);
     renderTierButtons();
   }, ignore);
 }

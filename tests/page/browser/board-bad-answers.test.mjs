@@ -1,9 +1,10 @@
 // The board when the service or the web engine behaves badly: answers with
-// items that are no rows, and an engine without ResizeObserver.
+// items that are no rows, values that cannot be made text or a huge list, and
+// an engine without ResizeObserver.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from '../../../tools/page/browser.mjs';
-import { startStandIn } from '../../../tools/page/highscore-stand-in.mjs';
+import { startStandIn, HUGE_LIST_ROWS } from '../../../tools/page/highscore-stand-in.mjs';
 import { throwUntilOutcome, DRAGS, jump, hud } from '../support/play.mjs';
 import { openBoardGame, untilBoard, untilSettled, boardView } from '../support/board.mjs';
 
@@ -30,40 +31,82 @@ async function assertCrawlOfTwenty(page, b, what) {
   assert.ok(Math.abs(parseFloat(b.crawl.shift) + over + 4) < 0.01, `${what}: shift ${b.crawl.shift}, overflow ${over}`);
 }
 
-test('items that are no rows are skipped: start-up list and the own entry', async (t) => {
-  const service = await startStandIn({ seed: { 200: TWENTY_AT_200, 400: [{ firstname: 'Resi', lastname: 'Huber', throws: 30 }] } });
+// Answers the page has to skip parts of; the rows shown are the proper ones either way.
+const SKIPPED = [
+  // [mode, what is skipped, subtitle over the own entry's list]
+  ['bad-rows', 'items that are no rows are skipped', 'Du stehst auf Platz 21 - mit 41 Würfen.'],
+  // The entry's rank cannot be shown: the list's own subtitle stands.
+  ['unprintable-fields', 'rows, marks and a place that cannot be made text are skipped',
+    'Bestenliste 200 Credits - wer sie mit den wenigsten Würfen schafft, steht oben.'],
+];
+
+for (const [mode, what, ownSub] of SKIPPED) {
+  test(`${what}: start-up list and the own entry`, async (t) => {
+    const service = await startStandIn({ seed: { 200: TWENTY_AT_200, 400: [{ firstname: 'Resi', lastname: 'Huber', throws: 30 }] } });
+    t.after(() => service.close());
+    await service.failWith(mode);
+    // One hit short of 200, with an identity: the mark is entered at the reset without the form.
+    const savedState = '{"credits":180,"throwCount":40,"nextTier":200,"first":"Anna","last":"Muster","contest":false}';
+    const game = await openBoardGame(browser, service, { savedState });
+    t.after(() => game.close());
+    const { page } = game;
+
+    // The page measures the shown rows when the mark buttons come and take room from the
+    // list area, and again at the frame after the drawing.
+    await untilBoard(page, (v) => v.shows && v.tiers, 'start-up board with mark buttons');
+    await page.clock.runFor(50);
+    let b = await boardView(page);
+    assert.deepEqual(b.rows, TWENTY_ROWS);
+    assert.deepEqual([b.tiers, b.sub], [['[200]', '400'],
+      'Bestenliste 200 Credits - wer sie mit den wenigsten Würfen schafft, steht oben.']);
+    await assertCrawlOfTwenty(page, b, 'start-up');
+
+    // The own entry's answer: 21 rows drawn, the own one marked at the end and held in view.
+    await untilSettled(page, 2);
+    await throwUntilOutcome(page, DRAGS.hit, 2400);
+    await jump(page, 5500, 500);
+    await untilSettled(page, 4); // start-up list, marks, entry, marks
+    // The board comes back with the mark buttons of start-up: the list area's new height is
+    // measured first (the page clock stands), then the frame after the drawing measures again.
+    // Both measure from the unshifted list, so the own row stays in view.
+    await untilBoard(page, (v) => v.transform !== '', 'the list measured at its area\'s new height');
+    await page.clock.runFor(50);
+    b = await boardView(page);
+    assert.deepEqual([b.shows, b.form, b.title, b.sub], [true, false, '200 Credits', ownSub]);
+    assert.deepEqual(b.rows, [...TWENTY_ROWS, '21.|Anna Muster|41 Würfe (me)']);
+    assert.deepEqual([b.tiers, b.crawl, b.ownRowInView], [['[200]', '400'], null, true]);
+    assert.match(b.transform, /^translateY\(-\d+(\.\d+)?px\)$/);
+
+    assert.deepEqual(game.pageErrors, []);
+  });
+}
+
+// The list as drawn, without handing every row's text over.
+function drawnList(page) {
+  return page.evaluate(() => {
+    const rows = document.querySelectorAll('#hsScroll .hs-row');
+    const text = (r) => [...r.children].map((c) => c.textContent).join('|');
+    return { count: rows.length, first: text(rows[0]), last: text(rows[rows.length - 1]) };
+  });
+}
+
+test(`a list of ${HUGE_LIST_ROWS} rows is drawn whole and crawls`, async (t) => {
+  const service = await startStandIn({ seed: { 200: TWENTY_AT_200 } });
   t.after(() => service.close());
-  await service.failWith('bad-rows');
-  // One hit short of 200, with an identity: the mark is entered at the reset without the form.
-  const savedState = '{"credits":180,"throwCount":40,"nextTier":200,"first":"Anna","last":"Muster","contest":false}';
-  const game = await openBoardGame(browser, service, { savedState });
+  await service.failWith('huge-list', { action: 'list' });
+  const game = await openBoardGame(browser, service);
   t.after(() => game.close());
   const { page } = game;
 
-  // The list came with null, 5, "x", [] and true mixed in.
-  await untilBoard(page, (v) => v.shows && v.tiers, 'start-up board with mark buttons');
+  // The marks are asked for once the list is drawn and shown. Laying out the rows takes long.
+  await untilSettled(page, 2, 240000); // list, marks
   await page.clock.runFor(50);
-  let b = await boardView(page);
-  assert.deepEqual(b.rows, TWENTY_ROWS);
-  assert.deepEqual(b.tiers, ['[200]', '400']);
-  await assertCrawlOfTwenty(page, b, 'start-up');
-
-  // The own entry's answer: 21 rows drawn, the own one marked at the end and held in view.
-  await untilSettled(page, 2);
-  await throwUntilOutcome(page, DRAGS.hit, 2400);
-  await jump(page, 5500, 500);
-  await untilSettled(page, 4); // start-up list, marks, entry, marks
-  // The board comes back with the mark buttons of start-up: the list area's new height is
-  // measured first (the page clock stands), then the frame after the drawing measures again.
-  // Both measure from the unshifted list, so the own row stays in view.
-  await untilBoard(page, (v) => v.transform !== '', 'the list measured at its area\'s new height');
-  await page.clock.runFor(50);
-  b = await boardView(page);
-  assert.deepEqual([b.shows, b.form, b.sub], [true, false, 'Du stehst auf Platz 21 - mit 41 Würfen.']);
-  assert.deepEqual(b.rows, [...TWENTY_ROWS, '21.|Anna Muster|41 Würfe (me)']);
-  assert.deepEqual([b.tiers, b.crawl, b.ownRowInView], [['[200]', '400'], null, true]);
-  assert.match(b.transform, /^translateY\(-\d+(\.\d+)?px\)$/);
-
+  const b = await boardView(page, { rows: false });
+  assert.equal(b.shows, true, 'the board shows');
+  assert.deepEqual(await drawnList(page),
+    { count: HUGE_LIST_ROWS, first: '1.|Gast Nr. 1|2 Würfe', last: `${HUGE_LIST_ROWS}.|Gast Nr. ${HUGE_LIST_ROWS}|1000 Würfe` });
+  assert.ok(b.crawl, 'the list crawls');
+  assert.equal(b.crawl.seconds, HUGE_LIST_ROWS * 2.6);
   assert.deepEqual(game.pageErrors, []);
 });
 

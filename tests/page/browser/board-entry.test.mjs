@@ -98,6 +98,7 @@ test('the first mark through the form (refusals, failures, the own row), the nex
     ['not-json', {}, /JSON/],
     ['not-ok', { error: 'Name nicht erlaubt' }, 'Name nicht erlaubt'],
     ['not-ok', {}, 'Fehler'],
+    ['not-ok', { error: { toString: 1 } }, 'Fehler'], // a message that cannot be made text
     ['refused', {}, /Failed to fetch/],
     ['hang', {}, /abort/i],
   ];

@@ -193,6 +193,8 @@ test('on a touch device the first touch shows the frame in fullscreen; on a desk
   const fullscreenId = (page) => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
   const touch = await openStyles({ hasTouch: true, isMobile: true, userAgent: MOBILE_UA, viewport: { width: 800, height: 400 } });
   await touch.page.touchscreen.tap(400, 200);
+  // The engine enters fullscreen after the tap has been handled, with a rendering update of its own.
+  await touch.page.waitForFunction(() => document.fullscreenElement !== null, null, { polling: 20, timeout: 15000 });
   assert.equal(await fullscreenId(touch.page), 'frame');
   assert.deepEqual(touch.pageErrors, []);
   await touch.close();

@@ -77,9 +77,10 @@ export const isList = (tier) => (r) => r.method === 'GET' && r.path.endsWith(`ac
 export const isTiers = (r) => r.method === 'GET' && r.path.endsWith('action=tiers');
 export const isEntry = (r) => r.method === 'POST';
 
-// The board as shown: texts, buttons, rows and how the list moves.
-export function boardView(page) {
-  return page.evaluate(() => {
+// The board as shown: texts, buttons, rows and how the list moves. Without
+// rows (rows: false) for lists too long to hand over.
+export function boardView(page, { rows = true } = {}) {
+  return page.evaluate((withRows) => {
     const el = (id) => document.getElementById(id);
     const text = (id) => el(id).textContent;
     const list = el('hsScroll');
@@ -96,7 +97,7 @@ export function boardView(page) {
       foot: text('hsFoot'),
       tiers: el('hsTiers').hidden ? null
         : [...el('hsTiers').children].map((b) => (b.classList.contains('on') ? `[${b.textContent}]` : b.textContent)),
-      rows: [...list.querySelectorAll('.hs-row')].map((r) => [...r.children].map((c) => c.textContent).join('|')
+      rows: !withRows ? null : [...list.querySelectorAll('.hs-row')].map((r) => [...r.children].map((c) => c.textContent).join('|')
         + (r.classList.contains('me') ? ' (me)' : '')),
       empty: list.querySelector('.hs-empty') ? list.querySelector('.hs-empty').textContent : null,
       error: text('hsError'),
@@ -113,7 +114,7 @@ export function boardView(page) {
       // Whether the marked row stands wholly inside the list area (null: no marked row).
       ownRowInView: meRect ? meRect.top >= area.top && meRect.bottom <= area.bottom + 0.01 : null,
     };
-  });
+  }, rows);
 }
 
 // The centre of an element in page pixels, scrolled into view first as a

@@ -5,7 +5,7 @@ import {
 } from '../../../page/src/board/board-texts.js';
 import { listMotion } from '../../../page/src/board/crawl-rules.js';
 import { visibleStrip, panelFit } from '../../../page/src/board/keyboard-strip.js';
-import { entryBody, hsFetch, listOf, REQUEST_LIMIT_MS } from '../../../page/src/board/request.js';
+import { entryBody, hsFetch, listOf, tiersOf, REQUEST_LIMIT_MS } from '../../../page/src/board/request.js';
 
 test('row throws say Wurf for one and Würfe otherwise; the sentences use the dative Würfen, 0 included', () => {
   assert.deepEqual([0, 1, 2, 12].map(rowThrowsText), ['0 Würfe', '1 Wurf', '2 Würfe', '12 Würfe']);
@@ -96,6 +96,22 @@ test('list items that are no rows are dropped, the rows kept in order', () => {
   assert.deepEqual(listOf({ ok: true, entries: [null, rows[0], 5, 'x', [rows[1]], true, rows[1], undefined] }, 200),
     { tier: 200, entries: rows });
   assert.deepEqual(listOf({ ok: true, entries: [null, 0, ''] }, 200), { tier: 200, entries: [] });
+});
+
+// As JSON.parse makes them: String() of each throws.
+const UNPRINTABLE = [JSON.parse('{"toString":1}'), JSON.parse('[{"toString":{}}]'), JSON.parse('{"toString":1,"valueOf":2}')];
+
+test('rows with a shown field that cannot be made text are dropped; such a mark falls back or is left out', () => {
+  const rows = [{ id: 1, rank: 1, firstname: 'Resi', lastname: 'Huber', throws: 9 }, { id: 2, rank: 2, throws: 12 }];
+  for (const bad of UNPRINTABLE) {
+    const badRows = ['rank', 'firstname', 'lastname', 'throws'].map((field) => ({ ...rows[0], id: 9, [field]: bad }));
+    assert.deepEqual(listOf({ ok: true, tier: bad, entries: [badRows[0], rows[0], ...badRows.slice(1), rows[1]] }, 400),
+      { tier: 400, entries: rows });
+    assert.deepEqual(tiersOf({ ok: true, tiers: [200, bad, 400] }), [200, 400]);
+  }
+  // An unshown field may hold anything.
+  const odd = { ...rows[0], id: UNPRINTABLE[0], extra: UNPRINTABLE[1] };
+  assert.deepEqual(listOf({ ok: true, entries: [odd] }, 200).entries, [odd]);
 });
 
 // hsFetch against a fetch stand-in, under mocked timers (each request starts

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createConnection } from 'node:net';
-import { startStandIn } from '../../../tools/page/highscore-stand-in.mjs';
+import { startStandIn, HUGE_LIST_ROWS } from '../../../tools/page/highscore-stand-in.mjs';
 
 const SEED = {
   200: [
@@ -118,6 +118,26 @@ test('each failure on request, limited to one kind of request when asked, and ba
     const entered = await (await post(service, entry({ tier: 600 }))).json();
     assert.deepEqual([entered.ok, entered.rank, entered.entries.map((row) => (row && row.rank) || row)],
       [true, 1, [null, 1, 5, 2, 'x']]);
+
+    // Values that cannot be made text: as marks and the entry's rank, and in one shown field of mixed-in rows.
+    const unprintable = (v) => v !== null && typeof v === 'object' && !Array.isArray(v) && v.toString === 1;
+    const shownFields = (row) => ['rank', 'firstname', 'lastname', 'throws'].filter((f) => unprintable(row[f]));
+    await service.failWith('unprintable-fields');
+    const odd = await (await fetch(listUrl)).json();
+    assert.ok(unprintable(odd.tier));
+    assert.deepEqual(odd.entries.map((row) => shownFields(row).join() || row.rank), ['rank', 1, 'firstname', 2, 'lastname']);
+    assert.deepEqual((await (await fetch(`${service.url}?action=tiers`)).json()).tiers.map((t) => unprintable(t) || t),
+      [200, 600, true]);
+    const oddEntry = await (await post(service, entry({ tier: 600 }))).json();
+    assert.deepEqual([oddEntry.ok, unprintable(oddEntry.tier), unprintable(oddEntry.rank)], [true, true, true]);
+
+    // A list lengthened to HUGE_LIST_ROWS rows after the proper ones, ranks going on; the marks untouched.
+    await service.failWith('huge-list');
+    const huge = (await (await fetch(listUrl)).json()).entries;
+    assert.equal(huge.length, HUGE_LIST_ROWS);
+    assert.deepEqual(names(huge.slice(0, 3)), ['1. Sepp 9', '2. Resi 14', '3. Gast 1000']);
+    assert.deepEqual(huge.map((row) => row.rank).filter((rank, i) => rank !== i + 1), []);
+    assert.deepEqual((await (await fetch(`${service.url}?action=tiers`)).json()).tiers, [200, 600]);
 
     await service.failWith('hang');
     await assert.rejects(fetch(listUrl, { signal: AbortSignal.timeout(300) }), { name: 'TimeoutError' });
