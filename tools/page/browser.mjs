@@ -78,8 +78,9 @@ export function threeBytes() {
   return threeJs;
 }
 
-export function launchBrowser() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+// extraArgs: further Chromium arguments, e.g. a smaller script stack.
+export function launchBrowser(extraArgs = []) {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: [...CHROMIUM_ARGS, ...extraArgs] });
 }
 
 // Stands in for the web view's page bridge: records every emitted event, in

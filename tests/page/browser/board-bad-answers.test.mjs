@@ -91,10 +91,14 @@ function drawnList(page) {
 }
 
 test(`a list of ${HUGE_LIST_ROWS} rows is drawn whole and crawls`, async (t) => {
+  // The script stack cut to an eighth: a list spread into one call overflows it from some
+  // 15,000 rows on, as it does from some 130,000 with the engine's own stack.
+  const smallStack = await launchBrowser(['--js-flags=--stack-size=128']);
+  t.after(() => smallStack.close());
   const service = await startStandIn({ seed: { 200: TWENTY_AT_200 } });
   t.after(() => service.close());
   await service.failWith('huge-list', { action: 'list' });
-  const game = await openBoardGame(browser, service);
+  const game = await openBoardGame(smallStack, service);
   t.after(() => game.close());
   const { page } = game;
 
