@@ -36,6 +36,36 @@ int leadingInteger (const juce::String& text)
 
     return (int) (negative ? -value : value);
 }
+
+// What the filter stores for a game-state text, or nothing when it refuses the text: the seven
+// keys in their order, written by the framework's JSON writer.
+std::optional<juce::String> storedGameState (const juce::String& text)
+{
+    // A report of megabytes would keep the message thread busy; a real one has a few hundred bytes.
+    if (text.getNumBytesAsUTF8() > (size_t) hf::maxGameStateBytes || ! hf::isPlainJsonObject (text))
+        return {};
+
+    const auto parsed = juce::JSON::parse (text);
+    const auto* source = parsed.getDynamicObject();
+
+    if (source == nullptr)
+        return {};
+
+    auto filtered = juce::DynamicObject::Ptr (new juce::DynamicObject());
+
+    for (const auto* key : gameStateKeys)
+        if (source->hasProperty (key))
+            filtered->setProperty (key, source->getProperty (key));
+
+    auto stored = juce::JSON::toString (juce::var (filtered.get()), true);
+
+    // Saved, the text stands in one attribute value, with a reference for every quote and every
+    // character outside plain ASCII.
+    if (hf::referencesWhenWritten (stored) > hf::maxReferencesPerValue)
+        return {};
+
+    return stored;
+}
 } // namespace
 
 void HumpenflugProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -135,46 +165,13 @@ bool HumpenflugProcessor::savesWithinReaderLimits (const juce::ValueTree& state)
     return hf::savesWithinReaderLimits (state, elementsAdded, attributesAdded);
 }
 
-namespace
-{
-// What the filter stores for a game-state text, or nothing when it refuses the text: the seven
-// keys in their order, written by the framework's JSON writer.
-std::optional<juce::String> storedGameState (const juce::String& text)
-{
-    // A report of megabytes would keep the message thread busy; a real one has a few hundred bytes.
-    if (text.getNumBytesAsUTF8() > (size_t) hf::maxGameStateBytes || ! hf::isPlainJsonObject (text))
-        return {};
-
-    const auto parsed = juce::JSON::parse (text);
-    const auto* source = parsed.getDynamicObject();
-
-    if (source == nullptr)
-        return {};
-
-    auto filtered = juce::DynamicObject::Ptr (new juce::DynamicObject());
-
-    for (const auto* key : gameStateKeys)
-        if (source->hasProperty (key))
-            filtered->setProperty (key, source->getProperty (key));
-
-    auto stored = juce::JSON::toString (juce::var (filtered.get()), true);
-
-    // Saved, the text stands in one attribute value, with a reference for every quote and every
-    // character outside plain ASCII.
-    if (hf::referencesWhenWritten (stored) > hf::maxReferencesPerValue)
-        return {};
-
-    return stored;
-}
-} // namespace
-
 void HumpenflugProcessor::setGameState (const juce::String& text)
 {
     const auto stored = storedGameState (text);
 
     // Only a text that the filter gives back unchanged is kept, so that a saved state restores
     // the same. The writer can write what its reader reads otherwise (a subnormal number comes
-    // back as 0, the largest ones as infinity) or what is past the limits above.
+    // back as 0) or what is past the limits above.
     if (! stored.has_value() || storedGameState (*stored) != stored)
         return;
 
