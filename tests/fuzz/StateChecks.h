@@ -110,10 +110,10 @@ inline ::testing::AssertionResult isValidState (HumpenflugProcessor& processor)
     return isValidStoredGameState (processor.getGameState());
 }
 
-// The text of a saved blob, for failure messages.
-inline std::string savedText (const juce::MemoryBlock& blob)
+// The bytes after a blob's header as text, for failure messages.
+inline std::string blobText (const juce::MemoryBlock& blob)
 {
-    return blob.getSize() > 9 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 9).substring (0, 3000).toStdString() : std::string();
+    return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8).substring (0, 3000).toStdString() : std::string();
 }
 
 // What a restore takes, the plug-in's own save gives back whole: the blob restored into a fresh
@@ -139,7 +139,7 @@ inline ::testing::AssertionResult savesWhatRestoresTheSame (const void* data, si
     if (first == second)
         return ::testing::AssertionSuccess();
 
-    return ::testing::AssertionFailure() << "saved:   " << savedText (first) << "\nagain:   " << savedText (second);
+    return ::testing::AssertionFailure() << "saved:   " << blobText (first) << "\nagain:   " << blobText (second);
 }
 
 // A game-state text the processor took saves into a blob that restores it unchanged into a
@@ -157,7 +157,7 @@ inline ::testing::AssertionResult gameStateSurvivesSaveAndRestore (HumpenflugPro
         return ::testing::AssertionSuccess();
 
     return ::testing::AssertionFailure() << "stored " << processor.getGameState() << " came back as " << other.getGameState()
-                                         << "\nsaved:   " << savedText (saved) << "\nagain:   " << savedText (again);
+                                         << "\nsaved:   " << blobText (saved) << "\nagain:   " << blobText (again);
 }
 
 } // namespace fuzz

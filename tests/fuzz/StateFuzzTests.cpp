@@ -23,12 +23,6 @@ protected:
 
     void restore (const juce::MemoryBlock& blob) { restore (blob.getData(), blob.getSize()); }
 };
-
-// The bytes after the blob's header, for failure messages.
-std::string textOf (const juce::MemoryBlock& blob)
-{
-    return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8).substring (0, 2000).toStdString() : std::string();
-}
 } // namespace
 
 TEST_F (StateFuzz, RandomBlobsRestoreWhollyOrNotAtAll)
@@ -52,17 +46,17 @@ TEST_F (StateFuzz, RandomBlobsRestoreWhollyOrNotAtAll)
         const auto before = fuzz::Snapshot::of (processor);
 
         restore (blob);
-        ASSERT_TRUE (fuzz::isValidState (processor)) << "blob " << i << ": " << textOf (blob);
+        ASSERT_TRUE (fuzz::isValidState (processor)) << "blob " << i << ": " << fuzz::blobText (blob);
 
         if (processor.editorWidth.load() == 1999)
         {
-            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "blob " << i << " changed the state but not the width: " << textOf (blob);
+            EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "blob " << i << " changed the state but not the width: " << fuzz::blobText (blob);
             continue;
         }
 
         // What was restored saves into a blob that restores the same.
         ++restored;
-        EXPECT_TRUE (fuzz::savesWhatRestoresTheSame (blob.getData(), blob.getSize())) << "blob " << i << ": " << textOf (blob);
+        EXPECT_TRUE (fuzz::savesWhatRestoresTheSame (blob.getData(), blob.getSize())) << "blob " << i << ": " << fuzz::blobText (blob);
     }
 
     // The generators must reach both paths, or the test proves little.
@@ -89,7 +83,7 @@ TEST_F (StateFuzz, RestoresRealBlobsWithEveryLengthFieldAndCut)
             restore (seed.getData(), size);
 
             if (readable)
-                EXPECT_NE (processor.editorWidth.load(), 1999) << "cut to " << size << ": " << textOf (juce::MemoryBlock (seed.getData(), size));
+                EXPECT_NE (processor.editorWidth.load(), 1999) << "cut to " << size << ": " << fuzz::blobText (juce::MemoryBlock (seed.getData(), size));
             else
                 EXPECT_EQ (fuzz::Snapshot::of (processor), before) << "cut to " << size;
 
