@@ -28,11 +28,6 @@ protected:
         fuzz::restoreOnSmallStack (processor, data, size);
     }
 };
-
-juce::String savedXml (const juce::MemoryBlock& blob)
-{
-    return juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 9);
-}
 } // namespace
 
 TEST_F (CraftedState, EachKindIsRefusedOrRestored)
@@ -84,9 +79,9 @@ TEST_F (CraftedState, ReferencesAndForeignContentReadAsWritten)
 
     const auto foreign = crafted::blobAround (find ("foreign attributes and children, binary data").xmlText);
     restore (foreign.data(), foreign.size());
-    EXPECT_TRUE (savedXml (fuzz::Snapshot::of (processor).saved)
+    EXPECT_TRUE (fuzz::xmlTextOfBlob (fuzz::Snapshot::of (processor).saved)
                      .contains (R"(<Humpenflug extra="1" base64:blob="3.AAAA" game=")"));
-    EXPECT_TRUE (savedXml (fuzz::Snapshot::of (processor).saved).contains (R"(<Notiz text="Prost"><Mehr/></Notiz>)"));
+    EXPECT_TRUE (fuzz::xmlTextOfBlob (fuzz::Snapshot::of (processor).saved).contains (R"(<Notiz text="Prost"><Mehr/></Notiz>)"));
 }
 
 TEST_F (CraftedState, FuzzerFindingsRestoreWithoutACrash)

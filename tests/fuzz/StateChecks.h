@@ -51,13 +51,18 @@ struct Snapshot
 
 };
 
+// The XML text of a blob: the bytes after its 8-byte header, up to the final zero.
+inline juce::String xmlTextOfBlob (const juce::MemoryBlock& blob)
+{
+    return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8) : juce::String();
+}
+
 inline std::ostream& operator<< (std::ostream& out, const Snapshot& snapshot)
 {
     return out << "{ musik " << snapshot.parameters[0] << ", geraeusche " << snapshot.parameters[1]
                << ", pegel " << snapshot.parameters[2] << ", width " << snapshot.width
                << ", game " << snapshot.gameState.toStdString() << ", saved "
-               << juce::String::fromUTF8 (static_cast<const char*> (snapshot.saved.getData()) + 8, juce::jmax (0, (int) snapshot.saved.getSize() - 9)).toStdString()
-               << " }";
+               << xmlTextOfBlob (snapshot.saved).toStdString() << " }";
 }
 
 // A stored game-state text is empty or a one-line JSON object holding only the seven keys, in
@@ -110,10 +115,10 @@ inline ::testing::AssertionResult isValidState (HumpenflugProcessor& processor)
     return isValidStoredGameState (processor.getGameState());
 }
 
-// The bytes after a blob's header as text, for failure messages.
+// The start of a blob's XML text, for failure messages.
 inline std::string blobText (const juce::MemoryBlock& blob)
 {
-    return blob.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 8).substring (0, 3000).toStdString() : std::string();
+    return xmlTextOfBlob (blob).substring (0, 3000).toStdString();
 }
 
 // What a restore takes, the plug-in's own save gives back whole: the blob restored into a fresh

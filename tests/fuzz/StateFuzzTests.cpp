@@ -271,6 +271,6 @@ TEST_F (StateFuzz, RefusesBinaryAttributesDeclaringMoreBytesThanTheyCarry)
 
         // Kept in the tree and saved again, as any foreign attribute.
         const auto saved = fuzz::Snapshot::of (processor).saved;
-        EXPECT_TRUE (juce::String::fromUTF8 (static_cast<const char*> (saved.getData()) + 8, (int) saved.getSize() - 9).contains ("base64:x=")) << c.text;
+        EXPECT_TRUE (fuzz::xmlTextOfBlob (saved).contains ("base64:x=")) << c.text;
     }
 }
