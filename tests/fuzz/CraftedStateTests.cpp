@@ -48,7 +48,10 @@ TEST_F (CraftedState, EachKindIsRefusedOrRestored)
 
         EXPECT_EQ (processor.editorWidth.load(), state.width) << state.kind;
         if (state.gameRefused)
+        {
             EXPECT_EQ (processor.getGameState(), before.gameState) << state.kind;
+        }
+
         EXPECT_TRUE (fuzz::isValidState (processor)) << state.kind;
     }
 }

@@ -145,9 +145,13 @@ TEST_F (StateFuzz, RefusesDocumentsNestedTooDeeplyAndKeepsTheOthers)
             EXPECT_EQ (processor.editorWidth.load(), 1000) << "depth " << depth;
 
             if (depth > hf::maxNestingDepth)
+            {
                 EXPECT_EQ (processor.getGameState(), before.gameState) << "depth " << depth;
+            }
             else if (! deepElements)
+            {
                 EXPECT_TRUE (processor.getGameState().startsWith ("{\"credits\": [[")) << "depth " << depth;
+            }
         }
     }
 }
