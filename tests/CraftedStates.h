@@ -84,6 +84,7 @@ inline std::vector<State> states()
         { "the five named entities and decimal references",
           declaration + R"(<Humpenflug game="{&quot;first&quot;: &quot;&lt;&amp;&gt;&apos;&#228;&#128512;&#1114111;&quot;}" width="1234"/>)", 1234 },
         { "foreign attributes and children, binary data", declaration + R"(<Humpenflug extra="1" base64:blob="3.AAAA" width="1234"><Notiz text="Prost"><Mehr/></Notiz></Humpenflug>)", 1234 },
+        { "binary parameter value", declaration + R"(<Humpenflug width="1234"><PARAM id="musik" base64:value="4.AAAAAA"/></Humpenflug>)", 1234 },
         { "nesting at the limit", nestedBelowRoot (63), 1234 },
         { "elements at the limit once saved", elementsInAll (1024 - elementsTheSaveAdds), 1234 },
         { "attributes at the limit once saved", attributesInAll (1024 - attributesTheSaveAdds), 1234 },
@@ -150,6 +151,12 @@ inline std::vector<State> states()
         { "repeated parameter value, the first one bad",
           declaration + R"(<Humpenflug width="1234"><PARAM id="musik" value="nan" value="nan"/></Humpenflug>)", 0 },
         { "binary attribute repeating a plain one", declaration + R"(<Humpenflug width="1234" base64:width="3.AAAA"/>)", 0 },
+        // The value tree reads the first as the binary "value", the second as a plain property named
+        // "base64:value"; the save writes both under that one name, the second over the first.
+        { "binary parameter value, then a plain attribute of the name it is saved under",
+          declaration + R"(<Humpenflug width="1234"><PARAM id="musik" base64:value="4.AAAAAA" base64:value="1"/></Humpenflug>)", 0 },
+        { "plain attribute, then a binary parameter value saved under its name",
+          declaration + R"(<Humpenflug width="1234"><PARAM id="musik" base64:value="1" base64:value="4.AAAAAA"/></Humpenflug>)", 0 },
         { "closing tag naming another element", declaration + R"(<Humpenflug width="1234"><a></b></Humpenflug>)", 0 },
         { "blank after the less-than", declaration + R"(< Humpenflug width="1234"/>)", 0 },
         { "second document element", declaration + R"(<Humpenflug width="1234"/><Humpenflug width="1500"/>)", 0 },

@@ -100,8 +100,8 @@ void HumpenflugProcessor::setStateInformation (const void* data, int sizeInBytes
     auto state = juce::ValueTree::fromXml (*xml);
 
     // With a name twice, what is checked below could be another value than the one the
-    // parameters take.
-    if (! hf::hasUniquePropertyNames (state))
+    // parameters take, and the save would keep only one of the two.
+    if (! hf::hasDistinctNames (state))
         return;
 
     const auto gameText = state.getProperty (gameProperty).toString();

@@ -103,6 +103,13 @@ bool isWrittenPlain (juce::juce_wchar c)
         || (c > 0 && c < 0x80 && std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\", (int) c) != nullptr);
 }
 
+template <typename Name>
+bool allDistinct (std::vector<Name> names)
+{
+    std::sort (names.begin(), names.end());
+    return std::adjacent_find (names.begin(), names.end()) == names.end();
+}
+
 struct WrittenCounts
 {
     int elements = 0;
@@ -173,20 +180,29 @@ bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element)
     return true;
 }
 
-bool hasUniquePropertyNames (const juce::ValueTree& tree)
+bool hasDistinctNames (const juce::ValueTree& tree)
 {
-    std::vector<const void*> names;
+    std::vector<const void*> names;   // pooled: one address per name
 
     for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.push_back (tree.getPropertyName (i).getCharPointer().getAddress());   // pooled: one address per name
+        names.push_back (tree.getPropertyName (i).getCharPointer().getAddress());
 
-    std::sort (names.begin(), names.end());
+    if (! allDistinct (names))
+        return false;
 
-    if (std::adjacent_find (names.begin(), names.end()) != names.end())
+    std::vector<juce::String> savedNames;
+
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+    {
+        const auto name = tree.getPropertyName (i);
+        savedNames.push_back (tree[name].isBinaryData() ? "base64:" + name.toString() : name.toString());
+    }
+
+    if (! allDistinct (savedNames))
         return false;
 
     for (const auto& child : tree)
-        if (! hasUniquePropertyNames (child))
+        if (! hasDistinctNames (child))
             return false;
 
     return true;

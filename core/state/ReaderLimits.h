@@ -46,9 +46,12 @@ XmlTextRange xmlTextOfStateBlob (const void* data, int sizeInBytes);
 // the allocation.
 bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element);
 
-// True when no element of the tree carries two properties of one name: the restore's checks read
-// the first, and the framework may read another.
-bool hasUniquePropertyNames (const juce::ValueTree& tree);
+// True when no element of the tree carries two properties of one name, nor two that the save
+// writes under one attribute name (binary data as "base64:" and its name): of two, the restore's
+// checks read the first, the framework may read another, and the save keeps only the last. The
+// save writes each property under the attribute name it was read from, so this also refuses an
+// attribute named twice on one element, which XML forbids.
+bool hasDistinctNames (const juce::ValueTree& tree);
 
 // How many character references the framework's XML writer writes for an attribute value: one
 // for each character outside the plain ASCII it writes as it is.
