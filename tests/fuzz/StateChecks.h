@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <iomanip>
 #include <limits>
 
 namespace fuzz
@@ -25,7 +27,7 @@ inline void filterOnSmallStack (HumpenflugProcessor& processor, const juce::Stri
 // width, and the blob the processor would save now (which also holds extra tree content).
 struct Snapshot
 {
-    std::array<float, 3> parameters {};
+    std::array<float, 3> parameters {};   // each parameter's own value, in its units, as the audio reads it
     juce::String gameState;
     int width = 0;
     juce::MemoryBlock saved;
@@ -36,7 +38,7 @@ struct Snapshot
         const auto& parameters = processor.getParameters();
 
         for (size_t i = 0; i < snapshot.parameters.size(); ++i)
-            snapshot.parameters[i] = static_cast<juce::RangedAudioParameter*> (parameters[(int) i])->convertFrom0to1 (parameters[(int) i]->getValue());
+            snapshot.parameters[i] = static_cast<juce::AudioParameterFloat*> (parameters[(int) i])->get();
 
         snapshot.gameState = processor.getGameState();
         snapshot.width = processor.editorWidth.load();
@@ -44,11 +46,12 @@ struct Snapshot
         return snapshot;
     }
 
+    // Parameter values compare bit for bit: a value that only rounds to the same text is another.
     bool operator== (const Snapshot& other) const
     {
-        return parameters == other.parameters && gameState == other.gameState && width == other.width && saved == other.saved;
+        return std::memcmp (parameters.data(), other.parameters.data(), sizeof (parameters)) == 0
+            && gameState == other.gameState && width == other.width && saved == other.saved;
     }
-
 };
 
 // The XML text of a blob: the bytes after its 8-byte header, up to the final zero.
@@ -59,7 +62,7 @@ inline juce::String xmlTextOfBlob (const juce::MemoryBlock& blob)
 
 inline std::ostream& operator<< (std::ostream& out, const Snapshot& snapshot)
 {
-    return out << "{ musik " << snapshot.parameters[0] << ", geraeusche " << snapshot.parameters[1]
+    return out << std::setprecision (9) << "{ musik " << snapshot.parameters[0] << ", geraeusche " << snapshot.parameters[1]
                << ", pegel " << snapshot.parameters[2] << ", width " << snapshot.width
                << ", game " << snapshot.gameState.toStdString() << ", saved "
                << xmlTextOfBlob (snapshot.saved).toStdString() << " }";
@@ -122,47 +125,39 @@ inline std::string blobText (const juce::MemoryBlock& blob)
 }
 
 // What a restore takes, the plug-in's own save gives back whole: the blob restored into a fresh
-// processor and saved (first), that restored into another fresh processor and saved again
-// (second): the two are the same bytes. A first save the restore refused would come back as the
-// fresh processor's own.
+// processor, and what that one saves restored into another fresh processor, give the same
+// parameters (bit for bit), game-state text and width, and save the same bytes. A first save the
+// restore refused would come back as the fresh processor's own.
 inline ::testing::AssertionResult savesWhatRestoresTheSame (const void* data, size_t size)
 {
-    juce::MemoryBlock first, second;
+    HumpenflugProcessor first;
+    restoreOnSmallStack (first, data, size);
+    const auto restored = Snapshot::of (first);
 
-    {
-        HumpenflugProcessor processor;
-        restoreOnSmallStack (processor, data, size);
-        processor.getStateInformation (first);
-    }
+    HumpenflugProcessor second;
+    restoreOnSmallStack (second, restored.saved.getData(), restored.saved.getSize());
+    const auto restoredAgain = Snapshot::of (second);
 
-    {
-        HumpenflugProcessor processor;
-        restoreOnSmallStack (processor, first.getData(), first.getSize());
-        processor.getStateInformation (second);
-    }
-
-    if (first == second)
+    if (restoredAgain == restored)
         return ::testing::AssertionSuccess();
 
-    return ::testing::AssertionFailure() << "saved:   " << blobText (first) << "\nagain:   " << blobText (second);
+    return ::testing::AssertionFailure() << "restored:       " << restored << "\nrestored again: " << restoredAgain;
 }
 
-// A game-state text the processor took saves into a blob that restores it unchanged into a
-// fresh processor, which saves the same blob.
+// A game-state text the processor took saves into a blob that restores it, and everything else
+// the processor holds, unchanged into a fresh processor, which saves the same blob.
 inline ::testing::AssertionResult gameStateSurvivesSaveAndRestore (HumpenflugProcessor& processor)
 {
-    juce::MemoryBlock saved, again;
-    processor.getStateInformation (saved);
+    const auto kept = Snapshot::of (processor);
 
     HumpenflugProcessor other;
-    restoreOnSmallStack (other, saved.getData(), saved.getSize());
-    other.getStateInformation (again);
+    restoreOnSmallStack (other, kept.saved.getData(), kept.saved.getSize());
+    const auto restored = Snapshot::of (other);
 
-    if (other.getGameState() == processor.getGameState() && saved == again)
+    if (restored == kept)
         return ::testing::AssertionSuccess();
 
-    return ::testing::AssertionFailure() << "stored " << processor.getGameState() << " came back as " << other.getGameState()
-                                         << "\nsaved:   " << blobText (saved) << "\nagain:   " << blobText (again);
+    return ::testing::AssertionFailure() << "kept:     " << kept << "\nrestored: " << restored;
 }
 
 } // namespace fuzz

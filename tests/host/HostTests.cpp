@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <vector>
 
 namespace
@@ -52,12 +54,9 @@ juce::MemoryBlock hostStateAround (const std::string& componentState)
     return blob;
 }
 
-// The plug-in's own saved XML, taken out of what the host saves now.
-std::unique_ptr<juce::XmlElement> savedPluginXml (juce::AudioPluginInstance& plugin)
+// The plug-in's own XML, taken out of a state the host saved.
+std::unique_ptr<juce::XmlElement> pluginXmlIn (const juce::MemoryBlock& hostState)
 {
-    juce::MemoryBlock hostState;
-    plugin.getStateInformation (hostState);
-
     const auto host = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
     juce::MemoryBlock component;
 
@@ -66,6 +65,60 @@ std::unique_ptr<juce::XmlElement> savedPluginXml (juce::AudioPluginInstance& plu
         return {};
 
     return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
+}
+
+// The plug-in's own saved XML, taken out of what the host saves now.
+std::unique_ptr<juce::XmlElement> savedPluginXml (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock hostState;
+    plugin.getStateInformation (hostState);
+    return pluginXmlIn (hostState);
+}
+
+// What a host sees of a hosted instance after a restore: every parameter's value, the wrapper's
+// own included, and the game-state text and editor width in the state it saves.
+struct HostedState
+{
+    std::vector<float> values;
+    juce::String game;
+    int width = 0;
+    juce::MemoryBlock saved;
+
+    static HostedState of (juce::AudioPluginInstance& plugin)
+    {
+        HostedState state;
+
+        for (auto* parameter : plugin.getParameters())
+            state.values.push_back (parameter->getValue());
+
+        plugin.getStateInformation (state.saved);
+
+        if (const auto xml = pluginXmlIn (state.saved))
+        {
+            state.game = xml->getStringAttribute ("game");
+            state.width = xml->getIntAttribute ("width");
+        }
+
+        return state;
+    }
+
+    // Values compare bit for bit, as the host reads them.
+    bool operator== (const HostedState& other) const
+    {
+        return values.size() == other.values.size()
+            && std::memcmp (values.data(), other.values.data(), values.size() * sizeof (float)) == 0
+            && game == other.game && width == other.width && saved == other.saved;
+    }
+};
+
+std::ostream& operator<< (std::ostream& out, const HostedState& state)
+{
+    out << std::setprecision (9) << "{ values";
+
+    for (const auto value : state.values)
+        out << " " << value;
+
+    return out << ", width " << state.width << ", game " << state.game.toStdString() << " }";
 }
 
 // Normalised value of "pegel" (-48 .. 6 dB) for a level in dB.
@@ -272,27 +325,27 @@ TEST_F (HostTest, CraftedProjectStatesLeaveTheHostUpAndRefusedOnesChangeNothing)
 
 TEST_F (HostTest, WhatACraftedProjectStateRestoresTheNextLoadRestoresTheSame)
 {
-    // A project saved after loading a crafted state, loaded again into fresh instances: the
-    // state the host saves each time is the same, so nothing is lost at the second reopening.
+    // A project saved after loading a crafted state, loaded again into a fresh instance: the
+    // parameters, the game-state text, the width and the state the host saves are the same each
+    // time, so nothing is lost at the second reopening.
     for (const auto& state : crafted::states())
     {
         const auto crafted = hostStateAround (crafted::blobAround (state.xmlText, state.lengthField));
-        juce::MemoryBlock first, second;
 
         auto loaded = host.createInstance();
         ASSERT_NE (loaded, nullptr);
         loaded->setStateInformation (crafted.getData(), (int) crafted.getSize());
-        loaded->getStateInformation (first);
+        const auto first = HostedState::of (*loaded);
 
         auto reloaded = host.createInstance();
         ASSERT_NE (reloaded, nullptr);
-        reloaded->setStateInformation (first.getData(), (int) first.getSize());
-        reloaded->getStateInformation (second);
+        reloaded->setStateInformation (first.saved.getData(), (int) first.saved.getSize());
+        const auto second = HostedState::of (*reloaded);
 
-        EXPECT_EQ (first, second) << state.kind;
+        EXPECT_EQ (second, first) << state.kind;
 
         if (state.width != 0)
-            EXPECT_EQ (savedPluginXml (*reloaded)->getIntAttribute ("width"), state.width) << state.kind;
+            EXPECT_EQ (second.width, state.width) << state.kind;
     }
 }
 
