@@ -165,7 +165,7 @@ juce::String randomAttributeValue (Engine& engine)
 
 juce::String randomAttribute (Engine& engine)
 {
-    static const char* const names[] { "game", "width", "Game", "WIDTH", "id", "value", "x", "xmlns", "a:b", "_" };
+    static const char* const names[] { "game", "width", "Game", "WIDTH", "id", "value", "base64:value", "x", "xmlns", "a:b", "_" };
 
     const juce::String name (pick (engine, names));
     const auto value = name.equalsIgnoreCase ("game") ? xmlEscaped (randomGameStateText (engine)) : randomAttributeValue (engine);
@@ -185,11 +185,22 @@ juce::String randomParamElement (Engine& engine)
     if (chance (engine, 0.9))
         element << " id=\"" << pick (engine, ids) << "\"";
 
-    if (chance (engine, 0.85))
-        element << " value=\"" << randomAttributeValue (engine) << "\"";
+    // Now and then the value as binary data: the value tree reads "base64:value" as the binary
+    // "value" when its text is a byte count, a dot and the encoded bytes, else as a plain property.
+    static const char* const binaryValues[] { "4.AAAAAA", "8.AAAAAAAAAAA", "1.AA==" };
+    const auto binary = chance (engine, 0.2);
+    const juce::String valueName (binary ? "base64:value" : "value");
+    const auto valueAttribute = [&]
+    {
+        const juce::String text (binary && chance (engine, 0.5) ? pick (engine, binaryValues) : randomAttributeValue (engine));
+        return " " + valueName + "=\"" + text + "\"";
+    };
 
-    if (chance (engine, 0.1))
-        element << " " << randomAttribute (engine);
+    if (chance (engine, 0.85))
+        element << valueAttribute();
+
+    if (chance (engine, binary ? 0.4 : 0.1))
+        element << (chance (engine, 0.5) ? valueAttribute() : " " + randomAttribute (engine));
 
     return element + (chance (engine, 0.9) ? "/>" : "><PARAM id=\"pegel\" value=\"1\"/></PARAM>");
 }
