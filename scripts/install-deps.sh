@@ -9,7 +9,7 @@ packages=(
     libwebkit2gtk-4.1-dev libasound2-dev libfreetype-dev libfontconfig1-dev
     libflac-dev libvorbis-dev libogg-dev libopus-dev libopusfile-dev libopusenc-dev
     libwebp-dev libpng-dev libjpeg-dev zlib1g-dev
-    libgtest-dev libbenchmark-dev sox
+    libgtest-dev libbenchmark-dev sox valgrind
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick chromium fonts-dejavu-core fonts-liberation fonts-noto-color-emoji
 )

@@ -14,14 +14,17 @@ namespace
 {
 constexpr int pageTimeoutMs = 60000;
 
-// A saved state whose game text has the given name, written as the framework's writer writes it.
-std::string blobWithFirstName (const char* xmlEscapedName)
+// Under the memory checker this process runs some thirty times slower than on its own.
+constexpr int checkedPageTimeoutMs = 240000;
+
+// A saved state whose game text has the given names, written as the framework's writer writes it.
+std::string blobWithNames (const char* xmlEscapedFirst, const char* xmlEscapedLast = "Huber")
 {
     return crafted::blobAround (crafted::declaration
                                 + R"(<Humpenflug game="{&quot;credits&quot;: 120, &quot;throwCount&quot;: 9, )"
                                   R"(&quot;nextTier&quot;: 200, &quot;muted&quot;: false, &quot;first&quot;: &quot;)"
-                                + xmlEscapedName
-                                + R"(&quot;, &quot;last&quot;: &quot;Huber&quot;, &quot;contest&quot;: true}" width="960"/>)");
+                                + xmlEscapedFirst + R"(&quot;, &quot;last&quot;: &quot;)" + xmlEscapedLast
+                                + R"(&quot;, &quot;contest&quot;: true}" width="960"/>)");
 }
 
 // The page's state reports since a given trace length.
@@ -38,12 +41,12 @@ juce::StringArray stateReportsSince (int traceLinesBefore)
 }
 
 // The page's first report comes from its bridge once the game has attached to the host.
-bool waitForThePageToAttach (int traceLinesBefore)
+bool waitForThePageToAttach (int traceLinesBefore, int timeoutMs = pageTimeoutMs)
 {
-    return hftest::pumpUntil ([&] { return ! stateReportsSince (traceLinesBefore).isEmpty(); }, pageTimeoutMs);
+    return hftest::pumpUntil ([&] { return ! stateReportsSince (traceLinesBefore).isEmpty(); }, timeoutMs);
 }
 
-juce::String evaluate (HumpenflugEditor& editor, const juce::String& script)
+juce::String evaluate (HumpenflugEditor& editor, const juce::String& script, int timeoutMs = pageTimeoutMs)
 {
     // Shared: an answer that comes after the time is up must not write into a finished call.
     auto answer = std::make_shared<std::optional<juce::String>>();
@@ -51,7 +54,7 @@ juce::String evaluate (HumpenflugEditor& editor, const juce::String& script)
     {
         *answer = result.getResult() != nullptr ? result.getResult()->toString() : juce::String ("(no result)");
     });
-    hftest::pumpUntil ([&] { return answer->has_value(); }, pageTimeoutMs);
+    hftest::pumpUntil ([&] { return answer->has_value(); }, timeoutMs);
     return answer->value_or ("(no answer)");
 }
 
@@ -88,7 +91,7 @@ protected:
 TEST_P (RestoredStateInWebView, ThePageAttachesAndReportsItsState)
 {
     const auto& row = GetParam();
-    const auto blob = blobWithFirstName (row.xmlEscapedName);
+    const auto blob = blobWithNames (row.xmlEscapedName);
     processor.setStateInformation (blob.data(), (int) blob.size());
 
     const auto traceLinesBefore = hftest::traceLines().size();
@@ -146,5 +149,41 @@ TEST (ReportedStateInWebView, ANameWithALoneSurrogateLeavesARestorableState)
     hftest::EditorWindow window (next);
     ASSERT_TRUE (waitForThePageToAttach (traceLinesBefore)) << "the page never attached to its host";
     EXPECT_EQ (shownCredits (window.editor()), "120");
+}
+
+// Every message between the plug-in and the web view's helper goes through a pipe as its length in
+// bytes and its bytes. Names with umlauts, a euro sign and an emoji (characters of two, three and
+// four bytes) travel in both directions: to the page in the start-up script with the saved game
+// text, back in the page's reports and in an evaluation's answer. ctest runs this test under
+// valgrind (editor_webview_memcheck), which fails the run on any read past the end of a message.
+TEST (PageMessagesWithUmlauts, ArriveWholeInBothDirections)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+
+    HumpenflugProcessor processor;
+    const auto blob = blobWithNames ("J&#252;rgen", "M&#252;ller");
+    processor.setStateInformation (blob.data(), (int) blob.size());
+
+    const auto traceLinesBefore = hftest::traceLines().size();
+    hftest::EditorWindow window (processor);
+    ASSERT_TRUE (waitForThePageToAttach (traceLinesBefore, checkedPageTimeoutMs)) << "the page never attached to its host";
+
+    // The page's first report gives back the names it was given.
+    auto state = juce::JSON::parse (processor.getGameState());
+    EXPECT_EQ (state["first"].toString(), juce::String::fromUTF8 ("J\xc3\xbcrgen")) << processor.getGameState();
+    EXPECT_EQ (state["last"].toString(), juce::String::fromUTF8 ("M\xc3\xbcller")) << processor.getGameState();
+
+    // The script carries them raw, as UTF-8; the page's answer comes back the same way.
+    const auto reportedLast = juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\x8d\xba");
+    const auto script = "window.__JUCE__.backend.emitEvent('state', { json: JSON.stringify({ credits: 160, throwCount: 10,"
+                        " nextTier: 200, muted: false, first: '" + juce::String::fromUTF8 ("J\xc3\xb6rg") + "', last: '" + reportedLast
+                        + "', contest: true }) }); document.title = '" + juce::String::fromUTF8 ("\xc3\x84pfel \xf0\x9f\x8d\xba") + "'";
+    EXPECT_EQ (evaluate (window.editor(), script, checkedPageTimeoutMs), juce::String::fromUTF8 ("\xc3\x84pfel \xf0\x9f\x8d\xba"));
+
+    ASSERT_TRUE (hftest::pumpUntil ([&] { return processor.getGameState().contains ("160"); }, checkedPageTimeoutMs));
+    state = juce::JSON::parse (processor.getGameState());
+    EXPECT_EQ (state["first"].toString(), juce::String::fromUTF8 ("J\xc3\xb6rg")) << processor.getGameState();
+    EXPECT_EQ (state["last"].toString(), reportedLast) << processor.getGameState();
 }
 } // namespace
