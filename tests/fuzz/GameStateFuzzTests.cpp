@@ -109,13 +109,7 @@ TEST_F (GameStateFuzz, InvalidUtf8AndControlCharactersSurviveSaveAndRestore)
         processor.setGameState (juce::JSON::toString (juce::var (object.get()), true));
         const auto stored = processor.getGameState();
         ASSERT_TRUE (fuzz::isValidStoredGameState (stored)) << "case " << i;
-
-        juce::MemoryBlock blob;
-        processor.getStateInformation (blob);
-
-        HumpenflugProcessor other;
-        other.setStateInformation (blob.getData(), (int) blob.getSize());
-        EXPECT_EQ (other.getGameState(), stored) << "case " << i;
+        EXPECT_TRUE (fuzz::gameStateSurvivesSaveAndRestore (processor)) << "case " << i;
     }
 }
 
