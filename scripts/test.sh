@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test suite: the native tests (ctest: core,
-# editor, page serving, the headless VST3 host, the editor under Xvfb), the bad-input test under
-# AddressSanitizer and UndefinedBehaviorSanitizer, processors preparing at once under
-# ThreadSanitizer, a short run of the coverage-guided fuzzers, and the page's Node and browser tests.
+# editor, page serving, the headless VST3 host, the editor under Xvfb, the web view's messages
+# under valgrind), the bad-input test under AddressSanitizer and UndefinedBehaviorSanitizer,
+# processors preparing at once under ThreadSanitizer, a short run of the coverage-guided fuzzers,
+# and the page's Node and browser tests.
 # The last line is the overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
