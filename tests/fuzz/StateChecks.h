@@ -46,7 +46,7 @@ struct Snapshot
         return snapshot;
     }
 
-    // Parameter values compare bit for bit: a value that only rounds to the same text is another.
+    // Parameter values compare bit for bit: a restore must give back exactly what the audio used.
     bool operator== (const Snapshot& other) const
     {
         return std::memcmp (parameters.data(), other.parameters.data(), sizeof (parameters)) == 0
