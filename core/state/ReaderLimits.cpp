@@ -103,6 +103,9 @@ bool isWrittenPlain (juce::juce_wchar c)
         || (c > 0 && c < 0x80 && std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\", (int) c) != nullptr);
 }
 
+// The value tree reads an attribute of this prefix as binary data, and writes binary data so.
+constexpr const char* binaryAttributePrefix = "base64:";
+
 template <typename Name>
 bool allDistinct (std::vector<Name> names)
 {
@@ -156,7 +159,7 @@ bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element)
 {
     for (int i = 0; i < element.getNumAttributes(); ++i)
     {
-        if (! element.getAttributeName (i).startsWith ("base64:"))
+        if (! element.getAttributeName (i).startsWith (binaryAttributePrefix))
             continue;
 
         // Read as MemoryBlock::fromBase64Encoding reads it; without a dot it is plain text.
@@ -183,22 +186,16 @@ bool binaryAttributesWithinReaderLimits (const juce::XmlElement& element)
 bool hasDistinctNames (const juce::ValueTree& tree)
 {
     std::vector<const void*> names;   // pooled: one address per name
-
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.push_back (tree.getPropertyName (i).getCharPointer().getAddress());
-
-    if (! allDistinct (names))
-        return false;
-
     std::vector<juce::String> savedNames;
 
     for (int i = 0; i < tree.getNumProperties(); ++i)
     {
         const auto name = tree.getPropertyName (i);
-        savedNames.push_back (tree[name].isBinaryData() ? "base64:" + name.toString() : name.toString());
+        names.push_back (name.getCharPointer().getAddress());
+        savedNames.push_back (tree[name].isBinaryData() ? binaryAttributePrefix + name.toString() : name.toString());
     }
 
-    if (! allDistinct (savedNames))
+    if (! allDistinct (names) || ! allDistinct (savedNames))
         return false;
 
     for (const auto& child : tree)
