@@ -46,6 +46,13 @@ bool waitForThePageToAttach (int traceLinesBefore, int timeoutMs = pageTimeoutMs
     return hftest::pumpUntil ([&] { return ! stateReportsSince (traceLinesBefore).isEmpty(); }, timeoutMs);
 }
 
+// A script that sends a state report with these names as the page's bridge sends its reports.
+juce::String stateReportScript (const juce::String& first, const juce::String& last)
+{
+    return "window.__JUCE__.backend.emitEvent('state', { json: JSON.stringify({ credits: 160, throwCount: 10,"
+           " nextTier: 200, muted: false, first: '" + first + "', last: '" + last + "', contest: true }) })";
+}
+
 juce::String evaluate (HumpenflugEditor& editor, const juce::String& script, int timeoutMs = pageTimeoutMs)
 {
     // Shared: an answer that comes after the time is up must not write into a finished call.
@@ -131,9 +138,7 @@ TEST (ReportedStateInWebView, ANameWithALoneSurrogateLeavesARestorableState)
         hftest::EditorWindow window (processor);
         ASSERT_TRUE (waitForThePageToAttach (traceLinesBefore));
 
-        // Sent as the bridge sends its reports.
-        evaluate (window.editor(), "window.__JUCE__.backend.emitEvent('state', { json: JSON.stringify({ credits: 160, throwCount: 10,"
-                                   " nextTier: 200, muted: false, first: 'Resi\\ud83d', last: 'Huber', contest: true }) }); true");
+        evaluate (window.editor(), stateReportScript ("Resi\\ud83d", "Huber") + "; true");
         ASSERT_TRUE (hftest::pumpUntil ([&] { return stateReportsSince (traceLinesBefore).joinIntoString ("\n").contains ("160"); },
                                         pageTimeoutMs));
 
@@ -176,10 +181,9 @@ TEST (PageMessagesWithUmlauts, ArriveWholeInBothDirections)
 
     // The script carries them raw, as UTF-8; the page's answer comes back the same way.
     const auto reportedLast = juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\x8d\xba");
-    const auto script = "window.__JUCE__.backend.emitEvent('state', { json: JSON.stringify({ credits: 160, throwCount: 10,"
-                        " nextTier: 200, muted: false, first: '" + juce::String::fromUTF8 ("J\xc3\xb6rg") + "', last: '" + reportedLast
-                        + "', contest: true }) }); document.title = '" + juce::String::fromUTF8 ("\xc3\x84pfel \xf0\x9f\x8d\xba") + "'";
-    EXPECT_EQ (evaluate (window.editor(), script, checkedPageTimeoutMs), juce::String::fromUTF8 ("\xc3\x84pfel \xf0\x9f\x8d\xba"));
+    const auto title = juce::String::fromUTF8 ("\xc3\x84pfel \xf0\x9f\x8d\xba");
+    const auto script = stateReportScript (juce::String::fromUTF8 ("J\xc3\xb6rg"), reportedLast) + "; document.title = '" + title + "'";
+    EXPECT_EQ (evaluate (window.editor(), script, checkedPageTimeoutMs), title);
 
     ASSERT_TRUE (hftest::pumpUntil ([&] { return processor.getGameState().contains ("160"); }, checkedPageTimeoutMs));
     state = juce::JSON::parse (processor.getGameState());
